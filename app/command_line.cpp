@@ -1,0 +1,55 @@
+#include "app/command_line.h"
+
+#include <charconv>
+#include <cmath>
+#include <string>
+
+#include "engine/core/startup_error.h"
+
+namespace game {
+namespace {
+
+double ParseSeconds(std::string_view text) {
+  double seconds = 0;
+  const auto [end, error] = std::from_chars(text.begin(), text.end(), seconds);
+  if (error != std::errc() || end != text.end() || !std::isfinite(seconds) || seconds < 0) {
+    throw engine::StartupError("--seconds needs a number of seconds, not \"" + std::string(text) + "\"");
+  }
+  return seconds;
+}
+
+}  // namespace
+
+CommandLine CommandLine::Parse(std::span<const char* const> arguments) {
+  CommandLine options;
+  for (std::size_t i = 0; i < arguments.size(); ++i) {
+    const std::string option = arguments[i];
+    const auto value = [&]() -> std::string_view {
+      if (++i == arguments.size() || *arguments[i] == '\0')
+        throw engine::StartupError(option + " needs a value");
+      return arguments[i];
+    };
+    if (option == "--help") {
+      options.help = true;
+    } else if (option == "--headless") {
+      options.headless = true;
+    } else if (option == "--seconds") {
+      options.seconds = ParseSeconds(value());
+    } else if (option == "--data-dir") {
+      options.dataDir = value();
+    } else {
+      throw engine::StartupError("unknown option \"" + option + "\" (--help lists the options)");
+    }
+  }
+  return options;
+}
+
+std::string_view CommandLine::Usage() {
+  return "Usage: cinderclimb [options]\n"
+         "  --headless         no window and no sound device; time runs on a virtual clock\n"
+         "  --seconds S        stop after S seconds\n"
+         "  --data-dir DIR     keep the player's data in DIR\n"
+         "  --help             show this text\n";
+}
+
+}  // namespace game

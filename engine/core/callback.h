@@ -1,0 +1,74 @@
+#pragma once
+
+#include <array>
+#include <concepts>
+#include <cstring>
+#include <functional>
+#include <memory>
+#include <utility>
+
+#include "engine/core/handle.h"
+
+namespace engine {
+
+// Something to call later that, unlike std::function, can be compared: a target with one of its methods, or
+// a function object, which equals only its own copies.
+//
+// The method form allocates nothing. A target that is a component is held by Handle: the call is skipped
+// once the component is gone, and a template's callback calls the copy after Instantiate.
+template <class... Args>
+class Callback {
+ public:
+  Callback() = default;
+
+  template <class T, class Base>
+  requires std::derived_from<T, Base> Callback(T* target, void (Base::*method)(Args...)) {
+    static_assert(sizeof method == sizeof method_);
+    std::memcpy(method_.data(), &method, sizeof method);
+    if constexpr (std::derived_from<Base, Object>) {
+      object_ = target;
+    } else {
+      plainTarget_ = static_cast<Base*>(target);
+    }
+    call_ = &CallMethod<Base>;
+  }
+
+  template <class F>
+  requires(!std::same_as<F, Callback> && std::invocable<F&, Args...>) Callback(F function)
+      : function_(std::make_shared<std::function<void(Args...)>>(std::move(function))),
+        call_([](const Callback& self, Args... args) { (*self.function_)(args...); }) {}
+
+  explicit operator bool() const { return call_ != nullptr; }
+
+  // Does nothing when empty.
+  void operator()(Args... args) const {
+    if (call_) call_(*this, args...);
+  }
+
+  bool targetGone() const { return object_.assigned() && !object_; }
+
+  bool operator==(const Callback& other) const {
+    return object_ == other.object_ && plainTarget_ == other.plainTarget_ && method_ == other.method_ &&
+           function_ == other.function_;
+  }
+
+ private:
+  template <class T>
+  static void CallMethod(const Callback& self, Args... args) {
+    void (T::*method)(Args...);
+    std::memcpy(&method, self.method_.data(), sizeof method);
+    if constexpr (std::derived_from<T, Object>) {
+      if (Object* target = self.object_.get()) (static_cast<T*>(target)->*method)(args...);
+    } else {
+      (static_cast<T*>(self.plainTarget_)->*method)(args...);
+    }
+  }
+
+  Handle<Object> object_;
+  void* plainTarget_ = nullptr;
+  std::array<std::byte, sizeof(void (Object::*)())> method_{};
+  std::shared_ptr<std::function<void(Args...)>> function_;
+  void (*call_)(const Callback&, Args...) = nullptr;
+};
+
+}  // namespace engine
