@@ -1,0 +1,75 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/services/preference_file.h"
+
+namespace engine {
+
+// The player's key-value store. Reads come from memory; every change is committed to the file at once, so it
+// survives a crash of the game. A change that cannot be written (full disk, another program's lock) is
+// logged, stays readable, and is written with the next change, at Save() or when the store closes.
+class Preferences {
+ public:
+  static constexpr std::string_view kFileName = "preferences.db";
+
+  // While one lives, changes are collected; they reach the file together or, after a crash, not at all.
+  class Transaction {
+   public:
+    explicit Transaction(Preferences& store) : store_(store) { ++store_.openTransactions_; }
+    ~Transaction();
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+
+   private:
+    Preferences& store_;
+  };
+
+  // Opens the store in `folder`, creating both when missing. A damaged or unreadable file is reported,
+  // renamed and replaced by an empty one. Throws StartupError when the store cannot be written or stays
+  // locked.
+  explicit Preferences(const std::filesystem::path& folder);
+  ~Preferences();
+  Preferences(const Preferences&) = delete;
+  Preferences& operator=(const Preferences&) = delete;
+
+  // A key that is absent, or holds another kind of value, reads as `absent`.
+  std::int64_t GetLong(std::string_view key, std::int64_t absent = 0) const;
+  // GetLong, limited to the range of int.
+  int GetInt(std::string_view key, int absent = 0) const;
+  float GetFloat(std::string_view key, float absent = 0) const;
+  std::string GetString(std::string_view key, std::string_view absent = {}) const;
+  // GetString without the copy. The view lasts until that key is set or deleted.
+  std::string_view ViewString(std::string_view key, std::string_view absent = {}) const;
+  bool HasKey(std::string_view key) const { return values_.contains(key); }
+
+  void SetInt(std::string_view key, std::int64_t value) { Set(key, value); }
+  void SetFloat(std::string_view key, float value) { Set(key, value); }
+  void SetString(std::string_view key, std::string_view value) { Set(key, std::string(value)); }
+  void DeleteKey(std::string_view key);
+  void DeleteAll();
+
+  // Forces the committed changes onto the disk, so that they also survive a power cut. Takes milliseconds.
+  void Save();
+
+ private:
+  template <class T>
+  const T* Find(std::string_view key) const;
+  void Load(const std::filesystem::path& path);
+  void Set(std::string_view key, PreferenceValue value);
+  void MarkUnwritten(std::string_view key);
+  void Commit();
+  void ReportFailure(const PreferenceFile::Error& error);
+
+  std::optional<PreferenceFile> file_;
+  StringMap<PreferenceValue> values_;
+  std::vector<std::string> unwrittenKeys_;
+  int openTransactions_ = 0;
+  bool failing_ = false;
+};
+
+}  // namespace engine

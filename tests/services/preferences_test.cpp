@@ -1,0 +1,245 @@
+#include "engine/services/preferences.h"
+
+#include <gmock/gmock.h>
+#include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <climits>
+#include <csignal>
+
+#include "engine/core/startup_error.h"
+#include "engine/services/files.h"
+#include "tests/support/log_capture.h"
+#include "tests/support/temp_dir.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::string_literals;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::ThrowsMessage;
+
+// Another program's connection to the store's file.
+class Outsider {
+ public:
+  explicit Outsider(const fs::path& file) { sqlite3_open(file.c_str(), &database_); }
+  ~Outsider() { sqlite3_close(database_); }
+
+  // The rows as "a|b|c".
+  std::vector<std::string> Run(const char* sql) {
+    std::vector<std::string> rows;
+    const auto collect = [](void* target, int count, char** columns, char**) {
+      std::string& row = static_cast<std::vector<std::string>*>(target)->emplace_back();
+      for (int i = 0; i < count; ++i) row += (i ? "|"s : ""s) + columns[i];
+      return 0;
+    };
+    EXPECT_EQ(sqlite3_exec(database_, sql, collect, &rows, nullptr), SQLITE_OK) << sqlite3_errmsg(database_);
+    return rows;
+  }
+
+ private:
+  sqlite3* database_ = nullptr;
+};
+
+class PreferencesTest : public testing::Test {
+ protected:
+  // In a child process without root's privileges: opens the store and exits with 1 after a start-up error.
+  [[noreturn]] void OpenAsOrdinaryUser() {
+    constexpr uid_t kNobody = 65534;
+    if (geteuid() == 0 && setuid(kNobody) != 0) _exit(2);
+    try {
+      Preferences(folder).SetInt("coins", 1);
+    } catch (const StartupError& error) {
+      LogError(error.what());
+      _exit(1);
+    }
+    _exit(0);
+  }
+
+  test::TempDir temp;
+  const fs::path folder = temp.path();
+  const fs::path file = folder / Preferences::kFileName;
+  const fs::path aside = file.string() + ".damaged";
+};
+
+TEST_F(PreferencesTest, ValuesAndDeletionsSurviveReopening) {
+  const std::string hostile = "x'); DROP TABLE prefs; --\0 水"s;
+  {
+    Preferences store(folder / "new/folder");
+    store.SetInt("int", 1);
+    store.SetInt("int", INT_MIN);
+    store.SetInt("long", 5'000'000'000);
+    store.SetFloat("float", 0.19f);
+    store.SetString(hostile, hostile);
+    store.SetString("empty", {});
+    store.SetString("digits", "007");
+    store.SetInt("gone", 1);
+    store.DeleteKey("gone");
+    store.Save();
+  }
+  Preferences store(folder / "new/folder");
+  EXPECT_EQ(store.GetInt("int"), INT_MIN);
+  EXPECT_EQ(store.GetLong("long"), 5'000'000'000);
+  EXPECT_EQ(store.GetInt("long"), INT_MAX);
+  EXPECT_EQ(store.GetFloat("float"), 0.19f);
+  EXPECT_EQ(store.GetString(hostile), hostile);
+  EXPECT_EQ(store.GetString("empty", "absent"), "");
+  EXPECT_EQ(store.GetString("digits"), "007");
+  EXPECT_FALSE(store.HasKey("gone"));
+
+  store.DeleteAll();
+  EXPECT_FALSE(store.HasKey("int"));
+  EXPECT_FALSE(Preferences(folder / "new/folder").HasKey("int"));
+}
+
+TEST_F(PreferencesTest, AValueOfAnotherKindReadsAsAbsent) {
+  Preferences store(folder);
+  store.SetString("key", "5");
+  EXPECT_EQ(store.GetInt("key", -1), -1);
+  store.SetInt("key", 5);
+  EXPECT_EQ(store.GetFloat("key", 0.7f), 0.7f);
+  EXPECT_EQ(store.GetString("key", "null"), "null");
+  EXPECT_TRUE(store.HasKey("key"));
+  EXPECT_EQ(Preferences(folder).GetInt("key"), 5);
+}
+
+TEST_F(PreferencesTest, EverySetIsInTheFileAtOnceInTheDocumentedForm) {
+  Preferences store(folder);
+  store.SetInt("a", 7);
+  store.SetFloat("b", 0.5f);
+  store.SetString("c", "text");
+  Outsider outsider(file);
+  EXPECT_THAT(outsider.Run("SELECT key, kind, value FROM prefs ORDER BY key"),
+              ElementsAre("a|0|7", "b|1|0.5", "c|2|text"));
+  EXPECT_THAT(outsider.Run("PRAGMA journal_mode"), ElementsAre("wal"));
+}
+
+TEST_F(PreferencesTest, AKillLosesNoCommittedValueAndSplitsNoTransaction) {
+  constexpr int kRoundsBeforeKill = 700;  // enough for the journal to have been folded into the file
+  int channel[2];
+  ASSERT_EQ(pipe(channel), 0);
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    close(channel[0]);
+    Preferences store(folder);
+    for (int round = 1;; ++round) {
+      store.SetInt("round" + std::to_string(round), round);
+      if (write(channel[1], &round, sizeof round) != sizeof round) _exit(1);
+      const Preferences::Transaction both(store);
+      store.SetInt("left", round);
+      store.SetInt("right", round);
+    }
+  }
+  close(channel[1]);
+  int committed = 0;
+  while (read(channel[0], &committed, sizeof committed) == sizeof committed) {
+    if (committed == kRoundsBeforeKill) kill(child, SIGKILL);
+  }
+  close(channel[0]);
+  waitpid(child, nullptr, 0);
+
+  ASSERT_GE(committed, kRoundsBeforeKill);
+  const Preferences store(folder);
+  for (int round = 1; round <= committed; ++round)
+    ASSERT_EQ(store.GetInt("round" + std::to_string(round)), round);
+  EXPECT_GE(store.GetInt("left"), committed - 1);
+  EXPECT_EQ(store.GetInt("left"), store.GetInt("right"));
+}
+
+TEST_F(PreferencesTest, ATransactionReachesTheFileOnlyWhenTheOutermostEnds) {
+  Preferences store(folder);
+  {
+    const Preferences::Transaction outer(store);
+    {
+      const Preferences::Transaction inner(store);
+      store.SetInt("coins", 5);
+    }
+    EXPECT_EQ(store.GetInt("coins"), 5);
+    EXPECT_FALSE(Preferences(folder).HasKey("coins"));
+  }
+  EXPECT_EQ(Preferences(folder).GetInt("coins"), 5);
+}
+
+TEST_F(PreferencesTest, EachDamagedFileIsReportedAndKeptUnderItsOwnName) {
+  {
+    Preferences store(folder);
+    for (int i = 0; i < 500; ++i) store.SetInt("key" + std::to_string(i), i);
+  }
+  const std::string sound = *ReadFile(file);
+  const std::pair<std::string, std::string> cases[] = {
+      {"", "these bytes are no database"},
+      {"-2", sound.substr(0, sound.size() / 2)},
+      {"-3",
+       std::string(sound).replace(2 * 4096, 64, 64, '\xFF')},  // the key index, which a load never reads
+  };
+  for (const auto& [suffix, content] : cases) {
+    WriteFile(file, content);
+    const test::LogCapture log;
+    Preferences store(folder);
+    EXPECT_THAT(log.lines(), ElementsAre(HasSubstr("kept as " + aside.string() + suffix + " ")));
+    EXPECT_FALSE(store.HasKey("key1"));
+    store.SetInt("coins", 3);
+    EXPECT_EQ(Preferences(folder).GetInt("coins"), 3);
+  }
+  for (const auto& [suffix, content] : cases)
+    EXPECT_TRUE(ReadFile(aside.string() + suffix) == content) << suffix;
+}
+
+TEST_F(PreferencesTest, ALockedStoreIsAStartupErrorAndIsLeftAlone) {
+  Preferences(folder).SetInt("coins", 5);
+  {
+    Outsider outsider(file);
+    outsider.Run("PRAGMA locking_mode = EXCLUSIVE; BEGIN EXCLUSIVE");
+    EXPECT_THAT([&] { Preferences store(folder); }, ThrowsMessage<StartupError>(HasSubstr("locked")));
+  }
+  EXPECT_FALSE(fs::exists(aside));
+  EXPECT_EQ(Preferences(folder).GetInt("coins"), 5);
+}
+
+TEST_F(PreferencesTest, ChangesThatMeetALockAreReportedOnceAndWrittenLater) {
+  Preferences(folder).SetInt("gone", 1);
+  Outsider outsider(file);
+  outsider.Run("BEGIN IMMEDIATE");
+  const test::LogCapture log;
+  Preferences store(folder);
+  EXPECT_THAT(log.lines(), IsEmpty());
+
+  store.SetInt("coins", 5);
+  store.DeleteKey("gone");
+  EXPECT_EQ(store.GetInt("coins"), 5);
+  EXPECT_THAT(log.lines(), ElementsAre(HasSubstr("locked")));
+
+  outsider.Run("ROLLBACK");
+  store.SetInt("energy", 2);
+  EXPECT_THAT(outsider.Run("SELECT key, value FROM prefs ORDER BY key"), ElementsAre("coins|5", "energy|2"));
+}
+
+TEST_F(PreferencesTest, AFolderThatCannotBeWrittenIsAStartupError) {
+  WriteFile(folder / "file", "");
+  EXPECT_THAT([&] { Preferences store(folder / "file/below"); },
+              ThrowsMessage<StartupError>(HasSubstr("file/below")));
+
+  fs::permissions(folder, fs::perms(0555));
+  EXPECT_EXIT(OpenAsOrdinaryUser(), testing::ExitedWithCode(1), "Permission denied");
+  fs::permissions(folder, fs::perms::owner_all);
+}
+
+TEST_F(PreferencesTest, AReadOnlyFileStopsTheStartAndAnUnreadableOneIsSetAside) {
+  Preferences(folder).SetInt("coins", 5);
+  fs::permissions(folder, fs::perms::all);
+  fs::permissions(file, fs::perms(0444));
+  EXPECT_EXIT(OpenAsOrdinaryUser(), testing::ExitedWithCode(1), "cannot be written");
+  EXPECT_FALSE(fs::exists(aside));
+
+  fs::permissions(file, fs::perms::none);
+  EXPECT_EXIT(OpenAsOrdinaryUser(), testing::ExitedWithCode(0), "kept as");
+  EXPECT_TRUE(fs::exists(aside));
+}
+
+}  // namespace
+}  // namespace engine
