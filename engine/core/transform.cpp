@@ -1,0 +1,117 @@
+#include "engine/core/transform.h"
+
+#include <algorithm>
+
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/core/scene.h"
+
+namespace engine {
+
+Transform::Transform(GameObject& owner, const Transform& original)
+    : Object(original),
+      gameObject_(owner),
+      localPosition_(original.localPosition_),
+      localScale_(original.localScale_),
+      localRotation_(original.localRotation_) {}
+
+void Transform::setLocalPosition(Vec2 position) {
+  if (position == localPosition_) return;
+  localPosition_ = position;
+  MarkWorldStale();
+}
+
+void Transform::setLocalRotation(float degrees) {
+  const float angle = NormalizeDegrees(degrees);
+  if (angle == localRotation_) return;
+  localRotation_ = angle;
+  MarkWorldStale();
+}
+
+void Transform::setLocalScale(Vec2 scale) {
+  if (scale == localScale_) return;
+  localScale_ = scale;
+  MarkWorldStale();
+}
+
+void Transform::setPosition(Vec2 position) {
+  if (const auto toParent = parent_->localToWorld().Inverse()) setLocalPosition(toParent->MapPoint(position));
+}
+
+float Transform::rotation() const {
+  if (!parent_) return 0;
+  return NormalizeDegrees(parent_->rotation() + parent_->turnSign() * localRotation_);
+}
+
+void Transform::setRotation(float degrees) {
+  setLocalRotation(parent_->turnSign() * (degrees - parent_->rotation()));
+}
+
+Vec2 Transform::lossyScale() const {
+  const Affine unturned = Affine::FromPose({}, -rotation()) * localToWorld();
+  return {unturned.xAxis.x, unturned.yAxis.y};
+}
+
+void Transform::SetParent(Transform* parent, bool keepWorldPose) {
+  Transform& newParent = parent ? *parent : Service<Scene>().top();
+  if (&newParent == parent_) return;
+  if (newParent.IsChildOf(*this)) {
+    LogError("\"" + gameObject_.name() + "\" cannot become a child of itself");
+    return;
+  }
+
+  const Affine world = localToWorld();
+  const float worldRotation = rotation();
+  Detach();
+  Attach(newParent);
+  MarkWorldStale();
+  if (keepWorldPose) {
+    setPosition(world.origin);
+    setRotation(worldRotation);
+    if (const auto undo = (newParent.localToWorld() * Affine::FromPose({}, localRotation_)).Inverse()) {
+      setLocalScale({undo->MapVector(world.xAxis).x, undo->MapVector(world.yAxis).y});
+    }
+  }
+  gameObject_.ParentChanged(keepWorldPose);
+}
+
+bool Transform::IsChildOf(const Transform& ancestor) const {
+  return this == &ancestor || (parent_ && parent_->IsChildOf(ancestor));
+}
+
+int Transform::siblingIndex() const {
+  // From the back: a pool takes and gives back at the end of a long list.
+  const auto& siblings = parent_->children_;
+  return static_cast<int>(siblings.rend() - std::find(siblings.rbegin(), siblings.rend(), this)) - 1;
+}
+
+void Transform::setSiblingIndex(int index) {
+  auto& siblings = parent_->children_;
+  siblings.erase(siblings.begin() + siblingIndex());
+  siblings.insert(siblings.begin() + std::clamp(index, 0, parent_->childCount()), this);
+}
+
+void Transform::Attach(Transform& parent) {
+  parent_ = &parent;
+  parent.children_.push_back(this);
+}
+
+void Transform::Detach() {
+  parent_->children_.erase(parent_->children_.begin() + siblingIndex());
+  parent_ = nullptr;
+}
+
+void Transform::MarkWorldStale() {
+  if (worldStale_) return;
+  worldStale_ = true;
+  gameObject_.Notify(&Component::OnWorldPoseStale);
+  for (Transform* child : children_) child->MarkWorldStale();
+}
+
+void Transform::RefreshWorld() const {
+  if (parent_)
+    world_ = parent_->localToWorld() * Affine::FromPose(localPosition_, localRotation_, localScale_);
+  worldStale_ = false;
+}
+
+}  // namespace engine
