@@ -7,6 +7,7 @@
 
 #include "engine/core/time.h"
 #include "engine/input/sdl_events.h"
+#include "engine/ui/fonts.h"
 
 namespace engine {
 namespace {
@@ -36,6 +37,8 @@ class FramePacer {
 
 void ProvideServices(Engine& engine, const Config& config) {
   if (!config.headless) engine.Provide<SdlEvents>();
+  engine.Provide<Resources>();
+  engine.Provide<Fonts>(Service<Resources>());
 }
 
 void RunLoop(Engine& engine, const Config& config, std::optional<double> seconds) {
