@@ -5,6 +5,7 @@
 #include <thread>
 #include <utility>
 
+#include "engine/audio/audio.h"
 #include "engine/core/time.h"
 #include "engine/input/sdl_events.h"
 #include "engine/ui/fonts.h"
@@ -39,6 +40,7 @@ void ProvideServices(Engine& engine, const Config& config) {
   if (!config.headless) engine.Provide<SdlEvents>();
   engine.Provide<Resources>();
   engine.Provide<Fonts>(Service<Resources>());
+  engine.Provide<Audio>(Service<Resources>(), Service<Time>(), /*silent=*/config.headless);
 }
 
 void RunLoop(Engine& engine, const Config& config, std::optional<double> seconds) {

@@ -1,0 +1,51 @@
+#include "engine/audio/audio.h"
+
+#include "engine/core/log.h"
+#include "engine/core/service.h"
+#include "engine/core/time.h"
+#include "engine/services/resources.h"
+
+namespace engine {
+namespace {
+
+constexpr float kLongestEffectSeconds = 5;
+constexpr float kDecodedSecondsPerFrame = 0.5f;  // some 0.6 ms of work for Vorbis
+
+}  // namespace
+
+Audio::Audio(const Resources& resources, const Time& time, bool silent)
+    : resources_(resources), time_(time), output_(silent) {}
+
+const AudioClip* Audio::LoadClip(std::string_view path) {
+  auto found = clips_.find(path);
+  if (found == clips_.end()) found = clips_.emplace(path, ReadClip(path)).first;
+  return found->second.get();
+}
+
+void Audio::PollInput() {
+  output_.AdvanceTo(time_.unscaledTime());
+  std::erase_if(decoding_, [](const AudioClip* clip) { return clip->decoded(); });
+  if (!decoding_.empty()) decoding_.front()->Decode(kDecodedSecondsPerFrame);
+}
+
+std::unique_ptr<AudioClip> Audio::ReadClip(std::string_view path) {
+  const auto file = resources_.Path(path);
+  if (!file) {
+    LogError("Missing sound: " + std::string(path));
+    return nullptr;
+  }
+  std::unique_ptr<AudioClip> clip = AudioClip::Open(*file);
+  if (!clip) return nullptr;
+  if (clip->length() <= kLongestEffectSeconds) {
+    clip->buffer();
+  } else {
+    decoding_.push_back(clip.get());
+  }
+  return clip;
+}
+
+const AudioClip* LoadAudioClip(std::string_view path) {
+  return Service<Audio>().LoadClip(path);
+}
+
+}  // namespace engine
