@@ -8,6 +8,7 @@
 #include "engine/audio/audio.h"
 #include "engine/core/time.h"
 #include "engine/input/sdl_events.h"
+#include "engine/physics/physics.h"
 #include "engine/ui/fonts.h"
 
 namespace engine {
@@ -38,6 +39,7 @@ class FramePacer {
 
 void ProvideServices(Engine& engine, const Config& config) {
   if (!config.headless) engine.Provide<SdlEvents>();
+  engine.Provide<Physics>();
   engine.Provide<Resources>();
   engine.Provide<Fonts>(Service<Resources>());
   engine.Provide<Audio>(Service<Resources>(), Service<Time>(), /*silent=*/config.headless);

@@ -165,8 +165,9 @@ void Scene::FlushDestroys() {
     std::erase_if(doomed->gameObject().components_,
                   [&](const auto& component) { return doomed == component.get(); });
   }
-  for (const Handle<GameObject>& retired : retired_) {
-    if (retired) Free(*retired);
+  // Last first: a list of siblings is cheapest to shorten at its end.
+  for (auto retired = retired_.rbegin(); retired != retired_.rend(); ++retired) {
+    if (*retired) Free(**retired);
   }
   doomedObjects_.clear();
   doomedComponents_.clear();

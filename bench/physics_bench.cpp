@@ -1,0 +1,98 @@
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <random>
+#include <vector>
+
+#include "engine/core/engine.h"
+#include "engine/core/scene.h"
+#include "engine/physics/box_collider.h"
+#include "engine/physics/physics.h"
+
+namespace {
+
+using engine::Vec2;
+
+constexpr float kTile = 0.12f;
+constexpr int kColumns = 13;
+constexpr int kTiles = 6000;
+constexpr int kMovers = 60;
+constexpr int kRays = 1000;
+constexpr int kWallLayer = 9;
+
+// A shaft with closed sides and two tiles in five filled between them.
+class Maze {
+ public:
+  Maze() {
+    for (int cell = 0, placed = 0; placed < kTiles; ++cell) {
+      const int column = cell % kColumns;
+      const Vec2 position = Vec2{static_cast<float>(column), static_cast<float>(cell / kColumns)} * kTile;
+      if (column == 0 || column == kColumns - 1 || random_() % 5 < 2) {
+        Place(position).gameObject().setLayer(kWallLayer);
+        ++placed;
+      } else {
+        openCells_.push_back(position);
+      }
+    }
+    for (int i = 0; i < kMovers; ++i) {
+      engine::Collider& mover = Place(OpenCell());
+      mover.setMoving(true);
+      movers_.push_back(&mover.transform());
+    }
+    physics_.StepPhysics();
+  }
+
+  engine::Physics& physics() { return physics_; }
+  Vec2 OpenCell() { return openCells_[random_() % openCells_.size()]; }
+
+  // Across the shaft at the player's dash speed, through whatever is in the way.
+  void MoveMovers() {
+    for (engine::Transform* mover : movers_) {
+      const Vec2 position = mover->localPosition();
+      mover->setLocalPosition({std::fmod(position.x + 0.1f, (kColumns - 1) * kTile), position.y});
+    }
+  }
+
+ private:
+  static engine::Collider& Place(Vec2 position) {
+    engine::GameObject& object = engine::NewObject("tile");
+    object.transform().setLocalPosition(position);
+    return object.AddComponent<engine::BoxCollider>(Vec2{kTile, kTile});
+  }
+
+  engine::Engine engine_;
+  engine::Physics& physics_ = engine_.Provide<engine::Physics>();
+  std::mt19937 random_{1};
+  std::vector<Vec2> openCells_;
+  std::vector<engine::Transform*> movers_;
+};
+
+void StepWithEveryMoverMoving(benchmark::State& state) {
+  Maze maze;
+  for (auto _ : state) {
+    maze.MoveMovers();
+    maze.physics().StepPhysics();
+  }
+}
+BENCHMARK(StepWithEveryMoverMoving)->Unit(benchmark::kMicrosecond);
+
+void StepWithMoversAtRest(benchmark::State& state) {
+  Maze maze;
+  for (auto _ : state) maze.physics().StepPhysics();
+}
+BENCHMARK(StepWithMoversAtRest)->Unit(benchmark::kMicrosecond);
+
+void ThousandRays(benchmark::State& state) {
+  constexpr Vec2 kDirections[] = {{1, 0}, {0, 1}, {-1, 0}, {0, -1}};
+  Maze maze;
+  std::vector<Vec2> origins(kRays);
+  for (Vec2& origin : origins) origin = maze.OpenCell();
+  for (auto _ : state) {
+    for (std::size_t i = 0; i < origins.size(); ++i) {
+      benchmark::DoNotOptimize(maze.physics().Raycast(origins[i], kDirections[i % 4], 0.5f, 1 << kWallLayer));
+    }
+  }
+}
+BENCHMARK(ThousandRays)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -1,0 +1,178 @@
+#include "engine/physics/physics.h"
+
+#include <box2d/box2d.h>
+
+#include <algorithm>
+#include <tuple>
+
+#include "engine/physics/box2d_shape.h"
+#include "engine/physics/contact_queue.h"
+
+namespace engine {
+namespace {
+
+// All in world units.
+// How near a point must be to touch a face: above rounding, and well below the hundredth of a tile by which
+// a platform's rays start clear of its own bricks.
+constexpr float kTouchDistance = 0.0001f;
+// Box2D's tree knows only the slightly smaller contact shapes.
+constexpr float kSearchMargin = 0.003f;
+constexpr float kLongestRay = 10'000;
+
+bool Touches(const Outline& outline, Vec2 point) {
+  const Box2dShape grown(outline, kTouchDistance);
+  return grown.shape().TestPoint(grown.pose(), ToMetres(point));
+}
+
+// How far along the way from `from` to `to` (0 to 1) it first meets the outline.
+std::optional<float> Meet(const Outline& outline, Vec2 from, Vec2 to) {
+  if (Touches(outline, from)) return 0.0f;
+  if (from == to) return std::nullopt;
+  const Box2dShape exact(outline, 0);
+  b2RayCastOutput output;
+  if (exact.shape().RayCast(&output, {ToMetres(from), ToMetres(to), 1}, exact.pose(), 0))
+    return output.fraction;
+  // Box2D misses a face on which the ray ends.
+  return Touches(outline, to) ? std::optional(1.0f) : std::nullopt;
+}
+
+class Gatherer : public b2QueryCallback {
+ public:
+  Gatherer(LayerMask mask, std::vector<Collider*>& found) : mask_(mask), found_(found) {}
+
+  bool ReportFixture(b2Fixture* fixture) override {
+    Collider& collider = ContactQueue::ColliderOf(*fixture);
+    if (mask_ >> collider.gameObject().layer() & 1) found_.push_back(&collider);
+    return true;
+  }
+
+ private:
+  LayerMask mask_;
+  std::vector<Collider*>& found_;
+};
+
+}  // namespace
+
+Physics::Physics()
+    : contacts_(std::make_unique<ContactQueue>()), world_(std::make_unique<b2World>(b2Vec2(0, 0))) {
+  world_->SetAllowSleeping(false);
+  world_->SetAutoClearForces(false);  // it would walk all the tiles' bodies every step
+  world_->SetContactListener(contacts_.get());
+}
+
+Physics::~Physics() = default;
+
+std::optional<RaycastHit> Physics::Raycast(Vec2 origin, Vec2 direction, float length, LayerMask mask) {
+  const auto hits = RaycastAll(origin, direction, length, mask);
+  return hits.empty() ? std::nullopt : std::optional(hits.front());
+}
+
+// Box2D's own world ray cast misses what it starts in and aborts on a ray of length 0, so the tree is asked
+// for the ray's bounds, which for the game's upright and level rays is just as tight.
+std::span<const RaycastHit> Physics::RaycastAll(Vec2 origin, Vec2 direction, float length, LayerMask mask) {
+  length = std::clamp(length, 0.0f, kLongestRay);
+  const Vec2 way = direction.normalized() * length;
+  FindNear(origin, origin + way, mask);
+
+  hits_.clear();
+  for (Collider* collider : found_) {
+    if (const auto part = Meet(collider->outline_, origin, origin + way)) {
+      hits_.push_back({collider, origin + way * *part, length * *part});
+    }
+  }
+  std::sort(hits_.begin(), hits_.end(), [](const RaycastHit& a, const RaycastHit& b) {
+    return std::tie(a.distance, a.collider->order_) < std::tie(b.distance, b.collider->order_);
+  });
+  return hits_;
+}
+
+std::span<Collider* const> Physics::OverlapPoint(Vec2 point, LayerMask mask) {
+  FindNear(point, point, mask);
+  std::erase_if(found_, [&](const Collider* collider) { return !Touches(collider->outline_, point); });
+  SortFound();
+  return found_;
+}
+
+std::span<Collider* const> Physics::OverlapBox(Vec2 centre, Vec2 size, LayerMask mask) {
+  FindNear(centre - size / 2, centre + size / 2, mask);
+  const auto box = Box2dShape::ForContacts({Outline::Kind::Box, centre, size / 2});
+  std::erase_if(found_, [&](const Collider* collider) {
+    const auto other = Box2dShape::ForContacts(collider->outline_);
+    return !b2TestOverlap(&box.shape(), 0, &other.shape(), 0, box.pose(), other.pose());
+  });
+  SortFound();
+  return found_;
+}
+
+void Physics::StepPhysics() {
+  SyncStale();
+  world_->Step(0, 0, 0);  // with no time to cover, Box2D updates the contacts and skips its solver
+  contacts_->Dispatch();
+}
+
+// The body follows at the next query or step, so an object that is taken from a pool and then placed is
+// never seen where it was before.
+void Physics::SwitchOn(Collider& collider) {
+  collider.order_ = ++lastOrder_;
+  MarkStale(collider);
+}
+
+void Physics::SwitchOff(Collider& collider) {
+  if (collider.body_) collider.body_->SetEnabled(false);
+}
+
+void Physics::Forget(Collider& collider) {
+  if (collider.body_) world_->DestroyBody(std::exchange(collider.body_, nullptr));
+}
+
+void Physics::MarkStale(Collider& collider) {
+  if (!std::exchange(collider.stale_, true)) stale_.push_back(collider);
+}
+
+void Physics::SyncStale() {
+  for (const Handle<Collider>& collider : stale_) {
+    if (!collider) continue;
+    collider->stale_ = false;
+    if (collider->isActiveAndEnabled()) Sync(*collider);
+  }
+  stale_.clear();
+}
+
+void Physics::Sync(Collider& collider) {
+  collider.outline_ = collider.ComputeOutline();
+  const auto shape = Box2dShape::ForContacts(collider.outline_);
+
+  if (collider.body_) {
+    shape.CopyTo(*collider.body_->GetFixtureList()->GetShape());
+  } else {
+    b2BodyDef body;
+    body.enabled = false;
+    b2FixtureDef fixture;
+    fixture.shape = &shape.shape();
+    fixture.isSensor = true;
+    fixture.userData.pointer = reinterpret_cast<std::uintptr_t>(&collider);
+    collider.body_ = world_->CreateBody(&body);
+    collider.body_->CreateFixture(&fixture);
+  }
+  // Box2D makes contacts only where one body is dynamic.
+  collider.body_->SetType(collider.moving_ ? b2_dynamicBody : b2_staticBody);
+  collider.body_->SetTransform(shape.pose().p, shape.pose().q.GetAngle());
+  collider.body_->SetEnabled(true);
+}
+
+void Physics::FindNear(Vec2 corner, Vec2 oppositeCorner, LayerMask mask) {
+  SyncStale();
+  const b2Vec2 margin = ToMetres({kSearchMargin, kSearchMargin});
+  const b2Vec2 a = ToMetres(corner);
+  const b2Vec2 b = ToMetres(oppositeCorner);
+  found_.clear();
+  Gatherer gatherer(mask, found_);
+  world_->QueryAABB(&gatherer, {b2Min(a, b) - margin, b2Max(a, b) + margin});
+}
+
+void Physics::SortFound() {
+  std::sort(found_.begin(), found_.end(),
+            [](const Collider* a, const Collider* b) { return a->order_ < b->order_; });
+}
+
+}  // namespace engine
