@@ -62,7 +62,9 @@ TEST_F(AudioTest, AnUnusableFileIsANullClipAndOneError) {
   Put("empty.wav", "");
   Put("text.wav", "not a sound at all");
   Put("header.wav", Shipped("Audio/buy").substr(0, 30));
-  Put("stub.ogg", Shipped("Audio/title_music").substr(0, 1000));
+  // Cut within its first page: on a cut in the later headers libsndfile 1.2 leaks, which the sanitizer
+  // reports.
+  Put("stub.ogg", Shipped("Audio/title_music").substr(0, 40));
   Launch(/*silent=*/true);
   for (const char* name : {"absent", "empty", "text", "header", "stub"}) {
     const test::LogCapture log;
