@@ -9,6 +9,11 @@
 #include "engine/core/time.h"
 #include "engine/input/sdl_events.h"
 #include "engine/physics/physics.h"
+#include "engine/services/cache_folder.h"
+#include "engine/services/curl_web_client.h"
+#include "engine/services/localization.h"
+#include "engine/services/preferences.h"
+#include "engine/services/random.h"
 #include "engine/ui/fonts.h"
 
 namespace engine {
@@ -35,12 +40,42 @@ class FramePacer {
   Clock::time_point deadline_ = lastFrame_;
 };
 
+void ProvideStorage(Engine& engine, const Config& config) {
+  Application asked = config.application;
+  asked.dataDir = config.dataDir;
+  const Application& application = engine.Provide<Application>(asked.WithFolders());
+  engine.Provide<Preferences>(application.dataDir);
+  engine.Provide<CacheFolder>(application.cacheDir);
+  engine.Provide<Localization>(engine.Provide<Resources>(config.resourcesDir));
+}
+
+DeviceClock::Source ClockSource(const Config& config) {
+  if (config.deviceClock) return config.deviceClock;
+  if (!config.headless) return DeviceClock::SystemUtcSeconds;
+  return [launch = DeviceClock::SystemUtcSeconds()] { return launch + Service<Time>().unscaledTime(); };
+}
+
+void ProvideOutsideWorld(Engine& engine, const Config& config) {
+  Random& random = engine.Provide<Random>();
+  if (config.randomSeed) random.Seed(*config.randomSeed);
+  engine.Provide<DeviceClock>(ClockSource(config));
+  if (config.provideWebClient) {
+    config.provideWebClient(engine);
+  } else {
+    WebLimits limits;
+    if (config.headless)
+      limits.pollWait = std::chrono::milliseconds(1000 / Service<Time>().targetFrameRate());
+    engine.Provide<WebClient, CurlWebClient>(limits);
+  }
+}
+
 }  // namespace
 
 void ProvideServices(Engine& engine, const Config& config) {
+  ProvideStorage(engine, config);
+  ProvideOutsideWorld(engine, config);
   if (!config.headless) engine.Provide<SdlEvents>();
   engine.Provide<Physics>();
-  engine.Provide<Resources>();
   engine.Provide<Fonts>(Service<Resources>());
   engine.Provide<Audio>(Service<Resources>(), Service<Time>(), /*silent=*/config.headless);
 }

@@ -48,6 +48,12 @@ class Event {
     Unsubscribe(Token(target, method));
   }
 
+  // Unsubscribes everyone.
+  void Clear() {
+    for (Entry& entry : entries_) entry.removedAfterRaise = std::min(entry.removedAfterRaise, raisesBegun_);
+    Sweep();
+  }
+
   void Raise(Args... args) {
     const RaiseScope scope(*this);
     const std::uint64_t raise = ++raisesBegun_;

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/system.h"
+
 namespace engine {
 
 // One HTTP GET as its caller sees it.
@@ -16,14 +18,14 @@ struct WebRequest {
 };
 
 // Web requests that never block a frame and need no threads in the game.
-class WebClient {
+class WebClient : public System {
  public:
-  virtual ~WebClient() = default;
-
   // Starts a request, which advances in Poll(). Letting go of the answer cancels it.
   virtual std::shared_ptr<const WebRequest> Get(std::string_view url) = 0;
-  // Called by the engine once per frame.
   virtual void Poll() = 0;
+
+ private:
+  void BeginFrame() final { Poll(); }
 };
 
 }  // namespace engine

@@ -10,6 +10,11 @@ namespace test {
 namespace {
 
 constexpr int kFinger = 0;
+constexpr std::uint32_t kRandomSeed = 1;
+
+double SecondsSinceLaunch() {
+  return engine::Service<engine::Time>().unscaledTime();
+}
 
 int FramesIn(double seconds) {
   return static_cast<int>(std::lround(seconds / Simulation::kFrameSeconds));
@@ -17,14 +22,44 @@ int FramesIn(double seconds) {
 
 }  // namespace
 
+engine::Config Simulation::DefaultConfig() {
+  engine::Config config;
+  config.application.debugBuild = false;
+  config.application.systemLanguage = "english";
+  return config;
+}
+
 Simulation::Simulation(engine::Config config) : config_(std::move(config)) {
   config_.headless = true;
   if (config_.dataDir.empty()) config_.dataDir = folder_.path() / "data";
+  config_.randomSeed = config_.randomSeed.value_or(kRandomSeed);
+  config_.deviceClock = [this] { return launchUtcSeconds_ + SecondsSinceLaunch(); };
+  config_.provideWebClient = [](engine::Engine& engine) {
+    engine.Provide<engine::WebClient, FakeWebClient>();
+  };
+  config_.application.browser = [this](const std::string& url) {
+    openedUrls_.push_back(url);
+    return true;
+  };
   Relaunch();
 }
 
 void Simulation::Relaunch() {
+  if (engine_) launchUtcSeconds_ += SecondsSinceLaunch();
   engine::ProvideServices(engine_.emplace(), config_);
+}
+
+void Simulation::SetDeviceClock(double utcSeconds) {
+  launchUtcSeconds_ = utcSeconds - SecondsSinceLaunch();
+}
+
+FakeWebClient& Simulation::web() {
+  return dynamic_cast<FakeWebClient&>(engine::Service<engine::WebClient>());
+}
+
+void Simulation::RelaunchWithRealWeb() {
+  config_.provideWebClient = nullptr;
+  Relaunch();
 }
 
 void Simulation::Step(int frames, double frameSeconds) {

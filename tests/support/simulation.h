@@ -2,11 +2,14 @@
 
 #include <functional>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "engine/config.h"
 #include "engine/core/engine.h"
 #include "engine/core/scene.h"
 #include "engine/math/vec2.h"
+#include "tests/support/fake_web_client.h"
 #include "tests/support/temp_dir.h"
 
 namespace test {
@@ -17,7 +20,13 @@ class Simulation {
  public:
   static constexpr double kFrameSeconds = 1.0 / 60;
 
-  explicit Simulation(engine::Config config = {});
+  static constexpr double kStartUtcSeconds = 1'700'000'000;
+
+  // A release build on an English device, whatever this machine is.
+  static engine::Config DefaultConfig();
+
+  // The random source has a fixed seed, the device clock follows the virtual clock, and the web is a fake.
+  explicit Simulation(engine::Config config = DefaultConfig());
 
   engine::Engine& engine() { return *engine_; }
   // Changes take effect with the next Relaunch.
@@ -25,6 +34,16 @@ class Simulation {
 
   // Ends the application and starts it again on the same data folder.
   void Relaunch();
+
+  // The device clock runs on across relaunches.
+  void SetDeviceClock(double utcSeconds);
+  void AdvanceDeviceClock(double seconds) { launchUtcSeconds_ += seconds; }
+
+  // This launch's fake; there is none after RelaunchWithRealWeb.
+  FakeWebClient& web();
+  void RelaunchWithRealWeb();
+  // What the game asked the browser to show.
+  const std::vector<std::string>& openedUrls() const { return openedUrls_; }
 
   void Step(int frames = 1, double frameSeconds = kFrameSeconds);
   void Run(double seconds);
@@ -39,6 +58,8 @@ class Simulation {
  private:
   TempDir folder_;
   engine::Config config_;
+  double launchUtcSeconds_ = kStartUtcSeconds;
+  std::vector<std::string> openedUrls_;
   std::optional<engine::Engine> engine_;
 };
 
