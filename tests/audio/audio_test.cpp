@@ -62,8 +62,7 @@ TEST_F(AudioTest, AnUnusableFileIsANullClipAndOneError) {
   Put("empty.wav", "");
   Put("text.wav", "not a sound at all");
   Put("header.wav", Shipped("Audio/buy").substr(0, 30));
-  // Cut within its first page: on a cut in the later headers libsndfile 1.2 leaks, which the sanitizer
-  // reports.
+  // Cut in its first page: libsndfile 1.2 leaks on a cut in the later headers.
   Put("stub.ogg", Shipped("Audio/title_music").substr(0, 40));
   Launch(/*silent=*/true);
   for (const char* name : {"absent", "empty", "text", "header", "stub"}) {
