@@ -1,0 +1,229 @@
+#include "tools/levels/checker/move_finder.h"
+
+#include "tools/levels/checker/tile_roles.h"
+
+namespace tools {
+namespace {
+
+// What waiting for the right moment costs on average.
+constexpr double kEnemyWaitSeconds = 0.5;
+constexpr double kPlatformWaitSeconds = 0.7;
+constexpr double kRotorWaitSeconds = 1.5;
+constexpr double kTimerWallWaitSeconds = 2;
+constexpr double kRotorTurnSeconds = 2.1;
+
+// Stands for a rotor in the middle of its turn, which blocks no line for certain.
+constexpr int kNoPose = Spot::kMidTurn;
+
+bool ActsOnPassing(Tile tile) {
+  return game::IsTramplin(tile) || game::PortalPair(tile) || tile == Tile::TimerWall;
+}
+
+}  // namespace
+
+MoveFinder::MoveFinder(const Course& course, const Spot& origin, Faults& faults)
+    : course_(course), grid_(course.grid()), origin_(origin), faults_(faults) {}
+
+std::vector<MoveFinder::Outcome> MoveFinder::Find() && {
+  if (origin_.heading != Point{}) {
+    Follow(NewDash(origin_.at, origin_.heading));
+  } else if (origin_.pose == Spot::kMidTurn) {
+    LeaveTurningRotor(course_.mover(origin_.mover));
+  } else {
+    for (const Point heading : kDirections) Follow(NewDash(origin_.at, heading));
+    if (origin_.mover != kNoMover) {
+      const Mover& mover = course_.mover(origin_.mover);
+      mover.isRotor() ? RideRotor(mover) : RidePlatform(mover);
+    }
+  }
+  return std::move(outcomes_);
+}
+
+MoveFinder::Dash MoveFinder::NewDash(Point from, Point heading) const {
+  Dash dash;
+  dash.move.end = from;
+  dash.move.heading = heading;
+  dash.move.seconds = origin_.heading == Point{} ? kSecondsPerSwipe : 0;
+  dash.mover = origin_.mover;
+  dash.pose = origin_.pose;
+  if (dash.mover != kNoMover)
+    dash.move.sure = dash.pose != kNoPose && course_.mover(dash.mover).RestsIn(dash.pose);
+  return dash;
+}
+
+void MoveFinder::Follow(Dash dash) {
+  while (Step(dash)) {
+    if (dash.move.path.size() > kDirections.size() * grid_.tiles().size()) {
+      faults_.Add("a dash never ends", grid_, origin_.at);
+      return;
+    }
+  }
+}
+
+bool MoveFinder::Step(Dash& dash) {
+  const Point next = dash.move.end + dash.move.heading;
+  const int mover = course_.MoverAt(next);
+  if (mover != kNoMover && mover != dash.mover) {
+    MeetMover(dash, mover);
+    return false;
+  }
+  if (mover != kNoMover && dash.pose != kNoPose) {
+    const Mover::Pose& bricks = course_.mover(mover).poses[dash.pose];
+    if (const auto brick = bricks.find(next); brick != bricks.end()) {
+      if (!IsDeadly(brick->second)) Land(dash, {.mover = mover, .pose = dash.pose});
+      return false;
+    }
+  }
+
+  const Tile tile = grid_.At(next);
+  if (tile == Tile::Fish) faults_.Add("a dash runs into a fish", grid_, next);
+  if (tile == Tile::WallEmpty) faults_.Add("a dash runs into a wall that has no body", grid_, next);
+  if (tile == Tile::CloseBrick)
+    faults_.Add("the checker follows closing bricks only on the way in", grid_, next);
+  if (IsDeadly(tile)) return false;
+  if (IsSolid(tile)) {
+    Land(dash, {.timerWall = dash.shutWall});
+    return false;
+  }
+  if (tile == Tile::TimerWall && !MeetTimerWall(dash, next)) return false;
+  return Enter(dash, next);
+}
+
+// Any timer wall may be shut, but only the one just passed is known to be.
+bool MoveFinder::MeetTimerWall(Dash& dash, Point wall) {
+  const bool shut = origin_.timerWall == wall;
+  Dash stopped = dash;
+  stopped.move.sure &= shut;
+  Land(stopped, {.timerWall = wall, .holdsTimerWall = true});
+  if (shut && origin_.holdsTimerWall) return false;
+  if (shut) Wait(dash, kTimerWallWaitSeconds);
+  dash.shutWall = wall;
+  return true;
+}
+
+bool MoveFinder::Enter(Dash& dash, Point p) {
+  Move& move = dash.move;
+  const Point bat = course_.BatHeadingAt(p);
+  if (bat == move.heading || bat == move.heading * -1) move.sure = false;
+  if (course_.IsExposed(p) && !course_.IsExposed(origin_.at) && !dash.waited) Wait(dash, kEnemyWaitSeconds);
+  move.end = p;
+  move.path.push_back(p);
+  move.seconds += 1 / kDashTilesPerSecond;
+
+  const Tile tile = grid_.At(p);
+  if (!grid_.Contains(p) || IsWayOut(tile)) {
+    outcomes_.push_back({move, std::nullopt});
+    return false;
+  }
+  if (game::IsTramplin(tile)) {
+    const Point board = DirectionOf(tile);
+    move.heading = move.heading.y == 0 ? Point{0, board.y} : Point{board.x, 0};
+    move.straight = false;
+  } else if (game::PortalPair(tile)) {
+    move.end = course_.PartnerOf(p);
+    move.straight = false;
+    const Point past = move.end + move.heading;
+    if (!grid_.Contains(past) || !IsFloor(grid_.At(past)) || course_.MoverAt(past) != kNoMover) {
+      faults_.Add("a portal lets the player out where there is no free floor", grid_, past);
+      return false;
+    }
+  }
+  CatchByPlatform(dash);
+  return true;
+}
+
+void MoveFinder::MeetMover(const Dash& dash, int index) {
+  const Mover& mover = course_.mover(index);
+  // The poses of two movers cannot both be chosen, and a player standing on a track holds the platform up.
+  const bool choosable = dash.mover == kNoMover && course_.MoverAt(origin_.at) != index;
+  for (int pose = 0; pose < static_cast<int>(mover.poses.size()); ++pose) {
+    if (mover.poses[pose].contains(dash.move.end)) continue;
+    Dash timed = dash;
+    timed.mover = index;
+    timed.pose = pose;
+    timed.move.sure &= choosable && mover.RestsIn(pose);
+    Wait(timed, mover.isRotor() ? kRotorWaitSeconds : kPlatformWaitSeconds);
+    Follow(std::move(timed));
+  }
+  if (mover.isRotor()) {
+    outcomes_.push_back({dash.move, Spot{.at = mover.pivot, .mover = index, .pose = Spot::kMidTurn}});
+    outcomes_.back().move.sure = false;
+  }
+}
+
+// A platform that runs into a dashing player takes the player along on its front.
+void MoveFinder::CatchByPlatform(const Dash& dash) {
+  const Point p = dash.move.end;
+  if (dash.mover == kNoMover || course_.MoverAt(p) != dash.mover) return;
+  const Mover& mover = course_.mover(dash.mover);
+  if (mover.isRotor()) return;
+  if (mover.poses[dash.pose].contains(p + mover.axis) || mover.poses[dash.pose].contains(p - mover.axis)) {
+    Dash caught = dash;
+    caught.move.sure = false;
+    Land(caught, {.mover = dash.mover, .pose = dash.pose});
+  }
+}
+
+// Only a player who stands in cover can wait.
+void MoveFinder::Wait(Dash& dash, double seconds) const {
+  dash.move.sure &= origin_.heading == Point{} && !course_.IsExposed(origin_.at);
+  dash.move.seconds += seconds;
+  dash.waited = true;
+}
+
+void MoveFinder::Land(Dash dash, Spot landing) {
+  landing.at = dash.move.end;
+  const Tile tile = grid_.At(landing.at);
+  if (!grid_.Contains(landing.at) || IsSolid(tile)) {
+    faults_.Add("the way in is walled up", grid_, landing.at + dash.move.heading);
+  } else if (ActsOnPassing(tile)) {
+    faults_.Add("a dash ends on a springboard, a portal or a timer wall", grid_, landing.at);
+  } else {
+    outcomes_.push_back({std::move(dash.move), landing});
+  }
+}
+
+// The rider counts as one of the bricks: a wall in the rider's way ends the track early.
+void MoveFinder::RidePlatform(const Mover& platform) {
+  for (const int way : {-1, 1}) {
+    const auto fits = [&](int steps) {
+      const int pose = origin_.pose + way * steps;
+      const Tile tile = grid_.At(origin_.at + platform.axis * (way * steps));
+      return pose >= 0 && pose < static_cast<int>(platform.poses.size()) && !IsSolid(tile) &&
+             tile != Tile::TimerWall;
+    };
+    for (int steps = 1; fits(steps); ++steps) {
+      AddRide(origin_.at + platform.axis * (way * steps), origin_.pose + way * steps, !fits(steps + 1),
+              kPlatformWaitSeconds);
+    }
+  }
+}
+
+void MoveFinder::RideRotor(const Mover& rotor) {
+  AddRide(rotor.Turned(origin_.at), (origin_.pose + 1) % static_cast<int>(rotor.poses.size()), true,
+          kRotorTurnSeconds);
+  AddRide(rotor.pivot, Spot::kMidTurn, false, 0);
+}
+
+// While a rotor turns, the player can land on any of its faces and jump off along any line within its reach.
+void MoveFinder::LeaveTurningRotor(const Mover& rotor) {
+  for (const Point heading : kDirections) {
+    for (const auto& [p, tile] : rotor.poses[0]) {
+      if (!IsDeadly(tile) && !rotor.poses[0].contains(p + heading)) AddRide(p + heading, 0, false, 0);
+    }
+    for (const Point p : rotor.reach) {
+      if (!rotor.reach.contains(p + heading)) Follow(NewDash(p, heading));
+    }
+  }
+}
+
+void MoveFinder::AddRide(Point to, int pose, bool sure, double seconds) {
+  if (!grid_.Contains(to)) return faults_.Add("a ride leads out of the map", grid_, origin_.at);
+  Move ride;
+  ride.end = to;
+  ride.sure = sure && !course_.IsExposed(to);
+  ride.seconds = seconds;
+  outcomes_.push_back({ride, Spot{.at = to, .mover = origin_.mover, .pose = pose}});
+}
+
+}  // namespace tools
