@@ -33,6 +33,10 @@ CommandLine CommandLine::Parse(std::span<const char* const> arguments) {
       options.help = true;
     } else if (option == "--headless") {
       options.headless = true;
+    } else if (option == "--demo") {
+      options.demo = true;
+    } else if (option == "--screenshot") {
+      options.screenshot = value();
     } else if (option == "--seconds") {
       options.seconds = ParseSeconds(value());
     } else if (option == "--data-dir") {
@@ -49,6 +53,8 @@ std::string_view CommandLine::Usage() {
          "  --headless         no window and no sound device; time runs on a virtual clock\n"
          "  --seconds S        stop after S seconds\n"
          "  --data-dir DIR     keep the player's data in DIR\n"
+         "  --screenshot FILE  save the last frame as a PNG file\n"
+         "  --demo             show the engine's demo scene in place of the game\n"
          "  --help             show this text\n";
 }
 

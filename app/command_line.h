@@ -11,8 +11,10 @@ namespace game {
 struct CommandLine {
   bool help = false;
   bool headless = false;
+  bool demo = false;
   std::optional<double> seconds;
-  std::filesystem::path dataDir;  // empty: the player's data folder
+  std::filesystem::path dataDir;     // empty: the player's data folder
+  std::filesystem::path screenshot;  // empty: none
 
   // Throws engine::StartupError for an unknown option or a missing or bad value.
   static CommandLine Parse(std::span<const char* const> arguments);

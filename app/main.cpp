@@ -3,6 +3,10 @@
 #include <iostream>
 
 #include "app/command_line.h"
+#include "app/demo_scene.h"
+#include "engine/core/scene.h"
+#include "engine/graphics/png.h"
+#include "engine/graphics/renderer.h"
 #include "engine/runtime.h"
 
 namespace {
@@ -11,10 +15,15 @@ void Play(const game::CommandLine& options) {
   engine::Config config;
   config.headless = options.headless;
   config.dataDir = options.dataDir;
+  config.windowTitle = "Cinder Climb";
 
   engine::Engine engine;
   engine::ProvideServices(engine, config);
+  if (options.demo) engine::LoadScene(engine::Service<engine::Scene>().AddScene(game::BuildDemoScene));
   engine::RunLoop(engine, config, options.seconds);
+  if (!options.screenshot.empty()) {
+    engine::SavePng(engine::Service<engine::Renderer>().Screenshot(), options.screenshot);
+  }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <string>
 
 #include "engine/services/application.h"
 #include "engine/services/device_clock.h"
@@ -19,6 +20,7 @@ struct Config {
   bool headless = false;
   // Where the player's data goes. Empty: the player's data folder.
   std::filesystem::path dataDir;
+  std::string windowTitle;
 
   // The world outside, which a simulation replaces. What is left empty is the real thing.
   std::filesystem::path resourcesDir = Resources::DefaultRoot();

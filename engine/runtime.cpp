@@ -7,6 +7,9 @@
 
 #include "engine/audio/audio.h"
 #include "engine/core/time.h"
+#include "engine/graphics/backend/window.h"
+#include "engine/graphics/renderer.h"
+#include "engine/graphics/sprites.h"
 #include "engine/input/sdl_events.h"
 #include "engine/physics/physics.h"
 #include "engine/services/cache_folder.h"
@@ -15,6 +18,7 @@
 #include "engine/services/preferences.h"
 #include "engine/services/random.h"
 #include "engine/ui/fonts.h"
+#include "engine/ui/ui_system.h"
 
 namespace engine {
 namespace {
@@ -69,6 +73,14 @@ void ProvideOutsideWorld(Engine& engine, const Config& config) {
   }
 }
 
+void ProvidePresentation(Engine& engine, const Config& config) {
+  engine.Provide<Fonts>(Service<Resources>());
+  engine.Provide<Sprites>(Service<Resources>());
+  engine.Provide<Renderer>();
+  engine.Provide<UiSystem>();
+  if (!config.headless) engine.Provide<Window>(config.windowTitle);
+}
+
 }  // namespace
 
 void ProvideServices(Engine& engine, const Config& config) {
@@ -76,7 +88,7 @@ void ProvideServices(Engine& engine, const Config& config) {
   ProvideOutsideWorld(engine, config);
   if (!config.headless) engine.Provide<SdlEvents>();
   engine.Provide<Physics>();
-  engine.Provide<Fonts>(Service<Resources>());
+  ProvidePresentation(engine, config);
   engine.Provide<Audio>(Service<Resources>(), Service<Time>(), /*silent=*/config.headless);
 }
 

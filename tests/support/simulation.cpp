@@ -2,9 +2,11 @@
 
 #include <cmath>
 
+#include "engine/graphics/renderer.h"
 #include "engine/input/input.h"
 #include "engine/math/lerp.h"
 #include "engine/runtime.h"
+#include "engine/ui/canvas.h"
 
 namespace test {
 namespace {
@@ -97,6 +99,17 @@ void Simulation::Swipe(engine::Vec2 from, engine::Vec2 to, int frames) {
 void Simulation::PressBackKey() {
   engine::Service<engine::Input>().PressBackKey();
   Step();
+}
+
+engine::Vec2 Simulation::ScreenCenter(const engine::GameObject& uiObject) {
+  const auto* box = uiObject.GetComponent<engine::RectTransform>();
+  return engine::Canvas::ToScreen(uiObject.transform())
+      .value()
+      .MapPoint(box ? box->rect().center() : engine::Vec2{});
+}
+
+Screenshot Simulation::Screenshot() const {
+  return test::Screenshot(engine::Service<engine::Renderer>().Screenshot());
 }
 
 }  // namespace test

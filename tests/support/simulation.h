@@ -10,6 +10,7 @@
 #include "engine/core/scene.h"
 #include "engine/math/vec2.h"
 #include "tests/support/fake_web_client.h"
+#include "tests/support/screenshot.h"
 #include "tests/support/temp_dir.h"
 
 namespace test {
@@ -52,8 +53,15 @@ class Simulation {
 
   // Each steps the frames that its gesture takes.
   void Tap(engine::Vec2 position);
+  // Taps the middle of a UI object, and so whatever lies on top there.
+  void Tap(const engine::GameObject& uiObject) { Tap(ScreenCenter(uiObject)); }
   void Swipe(engine::Vec2 from, engine::Vec2 to, int frames = 4);
   void PressBackKey();
+
+  // Where the middle of a UI object's rectangle is. Throws for an object under no canvas.
+  static engine::Vec2 ScreenCenter(const engine::GameObject& uiObject);
+  // The last frame that was stepped.
+  test::Screenshot Screenshot() const;
 
  private:
   TempDir folder_;

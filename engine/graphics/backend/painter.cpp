@@ -1,0 +1,116 @@
+#include "engine/graphics/backend/painter.h"
+
+#include <cmath>
+
+#include "engine/graphics/backend/blit_brush.h"
+#include "engine/graphics/backend/geometry_brush.h"
+
+namespace engine {
+namespace {
+
+constexpr int kPageSide = 2048;
+// Layouts often put an edge on half a pixel exactly, where the least error would decide how it is rounded.
+constexpr float kRoundingBias = 1.0f / 64;
+
+std::unique_ptr<Brush> BrushFor(SDL_Renderer& renderer) {
+  SDL_RendererInfo info{};
+  SDL_GetRendererInfo(&renderer, &info);
+  if (info.flags & SDL_RENDERER_SOFTWARE) return std::make_unique<BlitBrush>(renderer);
+  return std::make_unique<GeometryBrush>(renderer);
+}
+
+Vec2 OnPixel(Vec2 point) {
+  return {std::rint(point.x + kRoundingBias), std::rint(point.y + kRoundingBias)};
+}
+
+// Whole pixels leave no seams between neighbours and keep pixel art from shimmering as it moves.
+Quad OnPixels(Quad quad) {
+  if (IsUpright(quad)) {
+    for (Vec2& corner : quad) corner = OnPixel(corner);
+  }
+  return quad;
+}
+
+SDL_Color ToBytes(Color color) {
+  const auto byte = [](float value) {
+    return static_cast<Uint8>(value > 0 ? std::min(value, 1.0f) * 255 + 0.5f : 0);
+  };
+  return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
+}
+
+}  // namespace
+
+Painter::Painter(SDL_Renderer& renderer)
+    : renderer_(renderer), brush_(BrushFor(renderer)), glyphs_(renderer, *brush_) {}
+
+Rect Painter::Letterbox(Vec2 area) {
+  const Vec2 size = OnPixel(kScreenSize * std::min(area.x / kScreenSize.x, area.y / kScreenSize.y));
+  return {std::floor((area.x - size.x) / 2), std::floor((area.y - size.y) / 2), size.x, size.y};
+}
+
+void Painter::Paint(const DrawList& world, const DrawList& ui) {
+  int width = 0;
+  int height = 0;
+  SDL_GetRendererOutputSize(&renderer_, &width, &height);
+  const Rect box = Letterbox({static_cast<float>(width), static_cast<float>(height)});
+  toOutput_ = {{box.width / kScreenSize.x, 0}, {0, -box.height / kScreenSize.y}, {box.x, box.max().y}};
+
+  SDL_SetRenderDrawColor(&renderer_, 0, 0, 0, 255);
+  SDL_RenderClear(&renderer_);
+  for (const DrawList* list : {&world, &ui}) {
+    Run(DrawList::Clip{kScreenRect});
+    for (const DrawList::Command& command : list->commands()) {
+      std::visit([this](const auto& one) { Run(one); }, command);
+    }
+  }
+  brush_->Flush();
+}
+
+void Painter::Run(const DrawList::Shape& shape) {
+  if (clip_.empty()) return;
+  const auto& [page, area] = Place(shape.texture ? *shape.texture : white_);
+  const Rect source = shape.texture ? Rect{area.x + shape.source.x, area.max().y - shape.source.max().y,
+                                           shape.source.width, shape.source.height}
+                                    : area;
+  Quad quad = shape.quad;
+  for (Vec2& corner : quad) corner = toOutput_.MapPoint(corner);
+  brush_->Draw({page, source, OnPixels(quad), ToBytes(shape.color)}, clip_);
+}
+
+void Painter::Run(const DrawList::Glyph& glyph) {
+  if (clip_.empty()) return;
+  const Affine em = toOutput_ * glyph.emToScreen;
+  const int rasterSize = GlyphCache::RasterSize(em.yAxis.magnitude());
+  const GlyphCache::Entry entry = glyphs_.Get(*glyph.font, glyph.character, rasterSize);
+  if (entry.source.empty()) return;
+
+  // Level text within a pixel of its raster's size is copied pixel for pixel, which keeps it sharp.
+  const float size = static_cast<float>(rasterSize);
+  const bool exact = em.xAxis.y == 0 && std::abs(em.xAxis.x - size) < 1 && std::abs(em.yAxis.y + size) < 1;
+  const Affine map = exact ? Affine{{1, 0}, {0, -1}, OnPixel(em.origin)}
+                           : Affine{em.xAxis / size, em.yAxis / size, em.origin};
+  brush_->Draw({&glyphs_.page(), entry.source, OnPixels(MapRect(map, entry.ink)), ToBytes(glyph.color)},
+               clip_);
+}
+
+void Painter::Run(const DrawList::Clip& clip) {
+  brush_->Flush();
+  clip_ = Bounds(OnPixels(MapRect(toOutput_, clip.rect.Intersection(kScreenRect))));
+  if (clip_.empty()) return;  // which SDL would take for no clipping at all
+  const SDL_Rect pixels{static_cast<int>(clip_.x), static_cast<int>(clip_.y), static_cast<int>(clip_.width),
+                        static_cast<int>(clip_.height)};
+  SDL_RenderSetClipRect(&renderer_, &pixels);
+}
+
+const Painter::Placement& Painter::Place(const Picture& texture) {
+  if (const auto found = placements_.find(&texture); found != placements_.end()) return found->second;
+
+  std::optional<Rect> area = pages_.empty() ? std::nullopt : pages_.back().Add(texture);
+  if (!area) {
+    const int side = std::max({kPageSide, texture.width, texture.height});
+    area = pages_.emplace_back(renderer_, side, SDL_ScaleModeNearest).Add(texture);
+  }
+  return placements_[&texture] = {&pages_.back(), *area};
+}
+
+}  // namespace engine

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <deque>
+#include <memory>
+#include <unordered_map>
+
+#include "engine/graphics/backend/glyph_cache.h"
+#include "engine/graphics/draw_list.h"
+
+namespace engine {
+
+// Carries out draw lists on an SDL renderer, at that renderer's resolution. The renderer must outlive it.
+class Painter {
+ public:
+  explicit Painter(SDL_Renderer& renderer);
+
+  // The largest rectangle of the screen's shape in the middle of an area, on whole pixels.
+  static Rect Letterbox(Vec2 area);
+
+  // Draws a whole frame, letterboxed in black.
+  void Paint(const DrawList& world, const DrawList& ui);
+
+ private:
+  struct Placement {
+    const AtlasPage* page;
+    Rect area;
+  };
+
+  void Run(const DrawList::Shape& shape);
+  void Run(const DrawList::Glyph& glyph);
+  void Run(const DrawList::Clip& clip);
+  const Placement& Place(const Picture& texture);
+
+  SDL_Renderer& renderer_;
+  std::unique_ptr<Brush> brush_;
+  GlyphCache glyphs_;
+  std::deque<AtlasPage> pages_;
+  std::unordered_map<const Picture*, Placement> placements_;
+  const Picture white_{1, 1, {255, 255, 255, 255}};
+  Affine toOutput_;
+  Rect clip_;
+};
+
+}  // namespace engine

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <span>
+#include <variant>
+#include <vector>
+
+#include "engine/graphics/quad.h"
+#include "engine/input/input.h"
+#include "engine/math/color.h"
+#include "engine/services/picture.h"
+
+namespace engine {
+
+class Font;
+
+inline constexpr Rect kScreenRect{0, 0, kScreenSize.x, kScreenSize.y};
+
+// What a frame shows, back to front, in screen pixels. Recording is cheap and knows nothing of the window's
+// resolution; what could not be seen is dropped.
+class DrawList {
+ public:
+  struct Shape {
+    Quad quad;
+    Color color;
+    const Picture* texture;  // null: plain colour
+    Rect source;             // inside the texture, from its bottom left corner
+  };
+
+  struct Glyph {
+    Affine emToScreen;  // the origin is the pen on the baseline
+    Color color;
+    const Font* font;
+    char32_t character;
+  };
+
+  // Confines the commands after it.
+  struct Clip {
+    Rect rect;
+  };
+
+  using Command = std::variant<Shape, Glyph, Clip>;
+
+  void Clear();
+
+  void Fill(const Rect& rect, Color color) { AddShape(MapRect({}, rect), color); }
+  void AddShape(const Quad& quad, Color color, const Picture* texture = nullptr, const Rect& source = {});
+  void AddGlyph(const Affine& emToScreen, Color color, const Font& font, char32_t character);
+  void SetClip(const Rect& rect);
+
+  std::span<const Command> commands() const { return commands_; }
+
+ private:
+  std::vector<Command> commands_;
+  Rect clip_ = kScreenRect;
+};
+
+}  // namespace engine

@@ -1,0 +1,46 @@
+#include "engine/graphics/view.h"
+
+#include <cmath>
+
+#include "engine/core/game_object.h"
+#include "engine/graphics/camera.h"
+
+namespace engine {
+namespace {
+
+// Far from the origin two tiles disagree about their common edge by rounding errors, enough to open a seam
+// now and then. Corners are therefore drawn on a grid of a sixteenth of an art pixel.
+constexpr float kGridStepsPerUnit = 1600;
+
+float OnGrid(float coordinate) {
+  return std::rint(coordinate * kGridStepsPerUnit) / kGridStepsPerUnit;
+}
+
+}  // namespace
+
+View::View(Vec2 center, float degrees, float halfHeight)
+    : center_(center),
+      degrees_(degrees),
+      zoom_(kScreenSize.y / (2 * halfHeight)),
+      turnAndZoom_(Affine::FromPose(kScreenRect.center(), -degrees, {zoom_, zoom_})) {
+  Quad corners = MapRect({}, kScreenRect);
+  for (Vec2& corner : corners) corner = ToWorld(corner);
+  bounds_ = Bounds(corners);
+}
+
+View View::Main() {
+  const Camera* camera = Camera::main();
+  return camera ? camera->view() : View();
+}
+
+Vec2 View::ToWorld(Vec2 screenPoint) const {
+  return Affine::FromPose(center_, degrees_).MapPoint((screenPoint - kScreenRect.center()) / zoom_);
+}
+
+Quad View::ToScreen(const Quad& worldQuad) const {
+  Quad quad = worldQuad;
+  for (Vec2& corner : quad) corner = ToScreen(Vec2{OnGrid(corner.x), OnGrid(corner.y)});
+  return quad;
+}
+
+}  // namespace engine

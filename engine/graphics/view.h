@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/graphics/draw_list.h"
+
+namespace engine {
+
+// What a camera sees at one moment.
+class View {
+ public:
+  static constexpr float kDefaultHalfHeight = 1.42f;
+
+  explicit View(Vec2 center = {}, float degrees = 0, float halfHeight = kDefaultHalfHeight);
+
+  // The main camera's; the default one while there is none.
+  static View Main();
+
+  Vec2 center() const { return center_; }
+  float degrees() const { return degrees_; }
+  // Screen pixels per world unit.
+  float zoom() const { return zoom_; }
+
+  Vec2 ToScreen(Vec2 worldPoint) const { return turnAndZoom_.MapPoint(worldPoint - center_); }
+  Vec2 ToWorld(Vec2 screenPoint) const;
+  // For drawing: corners that neighbouring tiles share come out exactly equal.
+  Quad ToScreen(const Quad& worldQuad) const;
+
+  bool Sees(const Rect& worldRect) const { return bounds_.Overlaps(worldRect); }
+
+ private:
+  Vec2 center_;
+  float degrees_;
+  float zoom_;
+  Affine turnAndZoom_;
+  Rect bounds_;
+};
+
+}  // namespace engine

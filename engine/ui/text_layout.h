@@ -1,0 +1,46 @@
+#pragma once
+
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "engine/ui/font.h"
+
+namespace engine {
+
+// A text broken into lines, with each character given a font that has it. Lengths are in font sizes.
+class TextLayout {
+ public:
+  struct Glyph {
+    char32_t character;
+    const Font* font;
+    float advance;
+  };
+
+  struct Line {
+    std::size_t begin;
+    std::size_t end;
+    float width;
+  };
+
+  // Lines end at each '\n' and, to keep within maxWidth, at spaces and between Chinese or Japanese
+  // characters; a word too long for a line is cut.
+  void Build(std::string_view text, const Font& font, float maxWidth);
+
+  std::span<const Line> lines() const { return lines_; }
+  std::span<const Glyph> GlyphsOf(const Line& line) const {
+    return std::span(glyphs_).subspan(line.begin, line.end - line.begin);
+  }
+  // Of the widest line.
+  float width() const;
+
+ private:
+  // Breaks the glyphs from `begin` on into lines.
+  void Wrap(std::size_t begin, float maxWidth);
+  std::size_t EndOfLine(std::size_t begin, float maxWidth) const;
+
+  std::vector<Glyph> glyphs_;
+  std::vector<Line> lines_;
+};
+
+}  // namespace engine
