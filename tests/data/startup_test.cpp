@@ -1,0 +1,210 @@
+#include <sqlite3.h>
+
+#include <set>
+
+#include "ads/ads_manager.h"
+#include "data/settings.h"
+#include "engine/services/localization.h"
+#include "engine/ui/fonts.h"
+#include "tests/data/data_fixture.h"
+#include "tests/support/log_capture.h"
+
+namespace game {
+namespace {
+
+using testing::ElementsAre;
+
+TEST(KeyTable, NoTwoRowsShareAKey) {
+  std::set<std::string_view> names;
+#define RECORD(kind, key, code) EXPECT_TRUE(names.insert(Keys::key.name()).second) << #key;
+#include "data/key_table.inc"
+  EXPECT_EQ(Keys::specialOfferPrefix[INT64_MIN].name(), "zvrn.ksopr-9223372036854775808");
+}
+
+class StartupTest : public DataFixture {
+ protected:
+  // Runs SQL on the saved game as another program would, and answers the last row's first column.
+  std::string Sql(const char* sql) {
+    sqlite3* file = nullptr;
+    sqlite3_open((sim.config().dataDir / engine::Preferences::kFileName).c_str(), &file);
+    std::string answer;
+    const auto keep = [](void* target, int, char** columns, char**) {
+      *static_cast<std::string*>(target) = columns[0];
+      return 0;
+    };
+    EXPECT_EQ(sqlite3_exec(file, sql, keep, &answer, nullptr), SQLITE_OK) << sqlite3_errmsg(file);
+    sqlite3_close(file);
+    return answer;
+  }
+
+  void RelaunchAsVersion(const char* version) {
+    sim.config().application.version = version;
+    Relaunch();
+  }
+
+  void FirstLaunchOn(const char* systemLanguage) {
+    PreferenceStore().DeleteAll();
+    sim.config().application.systemLanguage = systemLanguage;
+    Relaunch();
+  }
+
+  static const std::string& textCode() { return engine::Service<engine::Localization>().code(); }
+  static const engine::Font* Font(const char* path) { return engine::Service<engine::Fonts>().Load(path); }
+};
+
+TEST_F(StartupTest, TheDefaultsAreWrittenWithTheirKinds) {
+  PreferenceStore().DeleteAll();
+  dm().SetDefaultSettings();
+  EXPECT_EQ(Sql("SELECT count(*) FROM prefs WHERE key NOT GLOB 'zvrn.kmf[0-9]*'"), "121");
+  EXPECT_EQ(Sql("SELECT count(*) FROM prefs WHERE key GLOB 'zvrn.kmf[0-9]*'"), "15");
+  EXPECT_EQ(
+      Sql("SELECT group_concat(key || '/' || kind || '/' || value, ', ') FROM (SELECT * FROM prefs WHERE key "
+          "IN "
+          "('zvrn.kenm', 'zvrn.kisab', 'zvrn.kminf7', 'zvrn.knw', 'zvrn.kpse', 'zvrn.krvcs') ORDER BY key)"),
+      "zvrn.kenm/0/5, zvrn.kisab/0/1, zvrn.kminf7/2/3:5:10:15:20:25:30, zvrn.knw/2/, zvrn.kpse/1/30.0, "
+      "zvrn.krvcs/2/200");
+  EXPECT_EQ(dm().rateUsUrl(), Settings::Current().rateUsUrlAndroid);
+}
+
+TEST_F(StartupTest, OnlyANewVersionRewritesTheTuningAndProgressIsKept) {
+  EXPECT_EQ(dm().appVersion(), engine::Application::BuildVersion());
+  dm().setTutorialStage(TutorialStage::Complete);
+  dm().setCoinsCount(70);
+  dm().StageCompleted(0, 2);
+  dm().PurchaseMask(3);
+  Keys::energyMax.Set(9);
+
+  Relaunch();
+  EXPECT_EQ(dm().energyMax(), 9);
+
+  RelaunchAsVersion("next");
+  EXPECT_EQ(dm().appVersion(), "next");
+  EXPECT_EQ(dm().energyMax(), 5);
+  EXPECT_EQ(dm().coinsCount(), 70);
+  EXPECT_EQ(dm().storyStages(), "2 0");
+  EXPECT_TRUE(dm().IsMaskPurchased(3));
+}
+
+TEST_F(StartupTest, DefaultsThatWereCutShortAreNotTakenAsWritten) {
+  Sql("DELETE FROM prefs WHERE key = 'zvrn.krusm';"
+      "CREATE TRIGGER cut BEFORE INSERT ON prefs WHEN new.key = 'zvrn.krusm' BEGIN SELECT raise(ABORT, "
+      "'cut'); END");
+  const test::LogCapture quiet;
+  RelaunchAsVersion("next");
+  sim.Relaunch();
+  EXPECT_NE(Keys::appVersion.Get(), "next");
+
+  Sql("DROP TRIGGER cut");
+  Relaunch();
+  EXPECT_TRUE(dm().ShowRateUsAfterLevel(3));
+}
+
+TEST_F(StartupTest, AnUnfinishedTutorialStartsOverAndLosesWhatItHandedOut) {
+  dm().setTutorialStage(TutorialStage::CloseMissions);
+  dm().StageCompleted(0, 3);
+  dm().setTutorCoins(300);
+  Relaunch();
+  EXPECT_EQ(dm().tutorialStage(), TutorialStage::Controls);
+  EXPECT_EQ(dm().storyStages(), "0");
+  EXPECT_EQ(dm().coinsCount() + dm().tutorCoins(), 0);
+}
+
+TEST_F(StartupTest, ADebugBuildSkipsTheTutorialOpensTheStagesAndKeepsTheAds) {
+  dm().setRcNoAdsPurchased(true);
+  sim.config().application.debugBuild = true;
+  Relaunch();
+  EXPECT_TRUE(dm().tutorialComplete());
+  EXPECT_EQ(dm().stagesStars(), std::vector<int>(151, 0));
+  EXPECT_FALSE(dm().rcNoAdsPurchased());
+}
+
+TEST_F(StartupTest, ListenersOfAnEarlierLaunchAreForgotten) {
+  const auto scores = Record(DataManager::OnScoreChanged);
+  dm().setCurrentScore(1);
+  Relaunch();
+  dm().setCurrentScore(2);
+  EXPECT_THAT(*scores, ElementsAre(1));
+}
+
+TEST_F(StartupTest, EveryLaunchIsInChineseAndTheStoredChoiceCannotBeChosen) {
+  FirstLaunchOn("german");
+  const auto changes = Record(DataManager::OnLanguageChanged);
+  dm().setCurrentLanguage("german");
+  dm().setCurrentLanguage("klingon");
+  EXPECT_EQ(Keys::currentLanguage.Get(), "german");
+  EXPECT_EQ(dm().currentLanguage(), "chinese");
+  EXPECT_EQ(textCode(), "zh-CHT");
+
+  dm().setCurrentLanguage("english");
+  EXPECT_THAT(*changes, ElementsAre("english"));
+  EXPECT_EQ(textCode(), "en");
+
+  Relaunch();
+  dm().setCurrentLanguage("english");
+  EXPECT_EQ(textCode(), "zh-CHT");
+  dm().setCurrentLanguage("german");
+  EXPECT_EQ(textCode(), "de");
+
+  FirstLaunchOn("chinesesimplified");
+  EXPECT_EQ(Keys::currentLanguage.Get(), "english");
+}
+
+TEST_F(StartupTest, TheFontFollowsTheLanguage) {
+  EXPECT_EQ(dm().activeFont(), Font("Fonts/SimHei-Regular"));
+  for (const auto& [language, path] : {std::pair{"korean", "Fonts/bm_hanna_old-Regular"},
+                                       {"russian", "Fonts/ql_pxl_01-Regular"},
+                                       {"japanese", "Fonts/SimHei-Regular"}}) {
+    dm().setCurrentLanguage(language);
+    EXPECT_NE(dm().activeFont(), nullptr);
+    EXPECT_EQ(dm().activeFont(), Font(path)) << language;
+  }
+}
+
+TEST_F(StartupTest, PluralKeysFollowTheLanguagesNumberOfForms) {
+  const std::string prefix = "str.notification.localOffer.spin";
+  const auto expectForm = [&](const char* suffix, std::initializer_list<int> numbers) {
+    for (const int number : numbers)
+      EXPECT_EQ(dm().GetKeyWithPrefixForNumber(prefix, number), prefix + suffix) << number;
+  };
+  dm().setCurrentLanguage("russian");
+  expectForm(".1", {1, 21, 101});
+  expectForm(".2", {2, 4, 22, 104});
+  expectForm(".5", {0, 5, 11, 14, 25, 111, -1});
+  dm().setCurrentLanguage("english");
+  expectForm(".1", {1});
+  expectForm(".2", {0, 2, 5, 21});
+}
+
+TEST_F(StartupTest, ACountdownShowsItsTwoLargestUnits) {
+  dm().setCurrentLanguage("french");
+  for (const auto& [seconds, text] : {std::pair{3725, "1 h 2 min"},
+                                      {3600, "1 h 0 min"},
+                                      {3599, "59 min 59 s"},
+                                      {60, "1 min 0 s"},
+                                      {59, "59 s"},
+                                      {0, "0 s"}}) {
+    EXPECT_EQ(dm().TimeToString(seconds), text);
+  }
+}
+
+TEST_F(StartupTest, AnAdSilencesTheMusicAndThenRestoresThePlayersChoice) {
+  const auto mutes = Record(DataManager::OnMusicMute);
+  const auto playAd = [] {
+    AdsManager::Instance()->OnPlaceStarted.Raise(AdPlace::gameOver);
+    AdsManager::Instance()->OnPlaceFinished.Raise(AdPlace::gameOver);
+  };
+  playAd();
+  dm().setMuteMusic(true);
+  playAd();
+  EXPECT_THAT(*mutes, ElementsAre(true, false, true, true, true));
+}
+
+TEST_F(StartupTest, RecordingIsOffUntilSwitchedOnAndIsStoredInverted) {
+  EXPECT_TRUE(dm().deactivateRec());
+  dm().setDeactivateRec(false);
+  EXPECT_FALSE(dm().deactivateRec());
+  EXPECT_EQ(PreferenceStore().GetInt("zvrn.kdr"), 1);
+}
+
+}  // namespace
+}  // namespace game

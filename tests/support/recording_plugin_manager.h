@@ -1,0 +1,58 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "ads/plugin_manager.h"
+#include "data/text_format.h"
+
+namespace test {
+
+// Platform services that note what the game asks of them.
+class RecordingPluginManager : public game::PluginManager {
+ public:
+  struct Notice {
+    std::int64_t seconds;
+    std::string userInfo;
+    std::string text;
+    std::vector<int> repetitions;
+  };
+
+  // Makes one the game's PluginManager. Call it before anything uses the data store.
+  static RecordingPluginManager& Install() {
+    engine::GameObject& object = engine::NewObject("platform services");
+    engine::DontDestroyOnLoad(object);
+    return object.AddComponent<RecordingPluginManager>();
+  }
+
+  bool notificationsPermitted = false;
+
+  std::vector<std::string> events;  // "id parameter value"
+  std::vector<std::pair<int, int>> achievements;
+  std::vector<std::pair<float, std::string>> purchases;
+  std::vector<Notice> notices;  // scheduled and not cancelled
+  int signIns = 0;
+  int permissionRequests = 0;
+
+  void AuthenticatePlayer() override { ++signIns; }
+  void ReportAchievement(int index, int value) override { achievements.emplace_back(index, value); }
+  void TrackEvent(std::string_view id, std::string_view parameter, int value, bool) override {
+    events.push_back(game::Format("{0} {1} {2}", id, parameter, value));
+  }
+  void TrackPurchase(float price, std::string_view currency, bool) override {
+    purchases.emplace_back(price, currency);
+  }
+
+  bool NotificationsEnabled() override { return notificationsPermitted; }
+  void RegisterForNotifications() override { ++permissionRequests; }
+  void CancelAllNotifications() override { notices.clear(); }
+  std::string ScheduleLocalNotification(std::int64_t seconds, std::string_view text,
+                                        std::string_view userInfo,
+                                        std::span<const int> repetitions) override {
+    notices.push_back(
+        {seconds, std::string(userInfo), std::string(text), {repetitions.begin(), repetitions.end()}});
+    return "id of " + notices.back().userInfo;
+  }
+};
+
+}  // namespace test
