@@ -4,10 +4,13 @@
 
 #include "ads/ads_manager.h"
 #include "data/settings.h"
+#include "engine/graphics/camera.h"
 #include "engine/services/localization.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/fonts.h"
 #include "tests/data/data_fixture.h"
 #include "tests/support/log_capture.h"
+#include "tests/support/matchers.h"
 
 namespace game {
 namespace {
@@ -197,6 +200,26 @@ TEST_F(StartupTest, AnAdSilencesTheMusicAndThenRestoresThePlayersChoice) {
   dm().setMuteMusic(true);
   playAd();
   EXPECT_THAT(*mutes, ElementsAre(true, false, true, true, true));
+}
+
+TEST_F(StartupTest, ABannerTakesItsShareOfTheCanvasFromItsOwnSide) {
+  AdsManager& ads = *AdsManager::Instance();
+  ads.OnBannerStarted.Raise(AdsManager::kBannerTop, 0.1f);  // there is no canvas yet
+
+  engine::NewObject("camera").AddComponent<engine::Camera>().orthographicSize = 2;
+  const engine::RectTransform& rect =
+      engine::NewObject("canvas").AddComponent<engine::Canvas>().rectTransform();
+  const auto expectCanvas = [&](float height, float offset) {
+    sim.Step();
+    EXPECT_THAT(rect.sizeDelta(), test::IsNear({400 * engine::Camera::aspect(), height}));
+    EXPECT_THAT(rect.anchoredPosition(), test::IsNear({0, offset}));
+  };
+  ads.OnBannerStarted.Raise(AdsManager::kBannerTop, 0.1f);
+  expectCanvas(360, -0.2f);
+  ads.OnBannerStarted.Raise(AdsManager::kBannerBottom, 0.25f);
+  expectCanvas(300, 0.5f);
+  ads.OnBannerFinished.Raise(AdsManager::kBannerBottom);
+  expectCanvas(400, 0);
 }
 
 TEST_F(StartupTest, RecordingIsOffUntilSwitchedOnAndIsStoredInverted) {
