@@ -4,6 +4,7 @@
 
 #include "app/command_line.h"
 #include "app/demo_scene.h"
+#include "app/scenes.h"
 #include "engine/core/scene.h"
 #include "engine/graphics/png.h"
 #include "engine/graphics/renderer.h"
@@ -19,7 +20,11 @@ void Play(const game::CommandLine& options) {
 
   engine::Engine engine;
   engine::ProvideServices(engine, config);
-  if (options.demo) engine::LoadScene(engine::Service<engine::Scene>().AddScene(game::BuildDemoScene));
+  if (options.demo) {
+    engine::LoadScene(engine::Service<engine::Scene>().AddScene(game::BuildDemoScene));
+  } else {
+    game::LaunchGame();
+  }
   engine::RunLoop(engine, config, options.seconds);
   if (!options.screenshot.empty()) {
     engine::SavePng(engine::Service<engine::Renderer>().Screenshot(), options.screenshot);

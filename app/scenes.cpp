@@ -1,0 +1,146 @@
+#include "app/scenes.h"
+
+#include "ads/publisher/demo_hao_ping_controller.h"
+#include "ads/publisher/dialog_mgr.h"
+#include "ads/publisher/zizivir.h"
+#include "app/templates/parts.h"
+#include "app/templates/title_screen.h"
+#include "engine/audio/audio.h"
+#include "engine/core/scene.h"
+#include "engine/ui/event_system.h"
+#include "frontend/audio/music_controller.h"
+#include "frontend/audio/sound_controller.h"
+#include "frontend/canvas_size_controller.h"
+#include "frontend/startup/splash_screen_controller.h"
+#include "frontend/startup/start_splash_controller.h"
+#include "frontend/state/game_state_controller.h"
+#include "frontend/text/label.h"
+
+namespace game {
+namespace {
+
+using engine::Camera;
+using engine::Color;
+using engine::GameObject;
+
+// Shows 1.6 units across: the arcade shaft of 13 tiles and a sliver to each side.
+constexpr float kCameraSize = 0.8f / Camera::aspect();
+
+Camera& AddCamera(GameObject& root) {
+  Camera& camera = root.AddChild("camera").AddComponent<Camera>();
+  camera.orthographicSize = kCameraSize;
+  return camera;
+}
+
+// A later canvas lies over an earlier one.
+GameObject& AddCanvas(GameObject& root, std::string_view name) {
+  GameObject& canvas = root.AddChild(name);
+  canvas.AddComponent<engine::Canvas>();
+  return canvas;
+}
+
+GameObject& AddMainCanvas(GameObject& root) {
+  Camera& camera = AddCamera(root);
+  GameObject& canvas = AddCanvas(root, "main canvas");
+  canvas.AddComponent<CanvasSizeController>().mCamera = camera;
+  return canvas;
+}
+
+GameObject& AddHidden(GameObject& parent, std::string_view name) {
+  GameObject& object = engine::AddStretched(parent, name).gameObject();
+  object.SetActive(false);
+  return object;
+}
+
+GameObject& AddStudioLogo(GameObject& parent) {
+  return AddDecor(parent, "Sprites/Splash/studio_logo", {0, 10}).gameObject();
+}
+
+void BuildLoadingOverlay(GameObject& root) {
+  root.setName("loading overlay");
+  AddSpinner(engine::AddCover(root, "shade", Color::Black().WithAlpha(0.6f)));
+}
+
+// The screens and popups that have no content yet.
+void SetEmptyTemplates(GameStateController& states) {
+  states.gameOverScreenTemplate = engine::NewTemplate("hub");
+  states.gameHudTemplate = engine::NewTemplate("hud");
+
+  states.settingsPopupTemplate = engine::NewTemplate("settings");
+  states.languagesPopupTemplate = engine::NewTemplate("languages");
+  states.creditsPopupTemplate = engine::NewTemplate("credits");
+  states.sharingPopupTemplate = engine::NewTemplate("sharing");
+  states.askNotificationsPopupTemplate = engine::NewTemplate("ask notifications");
+  states.confirmExitTemplate = engine::NewTemplate("confirm exit");
+  states.rateUsPopupTemplate = engine::NewTemplate("rate us");
+  states.pausePopupTemplate = engine::NewTemplate("pause");
+  states.saveGamePopupTemplate = engine::NewTemplate("revive");
+  states.stageResultsTemplate = engine::NewTemplate("stage results");
+  states.stageDefeatTemplate = engine::NewTemplate("stage defeat");
+  states.stageInfoTemplate = engine::NewTemplate("stage info");
+  states.newLevelPopupTemplate = engine::NewTemplate("new level");
+  states.missionsPopupTemplate = engine::NewTemplate("missions");
+  states.roulettePopupTemplate = engine::NewTemplate("prize wheel");
+  states.shopPopupTemplate = engine::NewTemplate("shop");
+  states.coisShopPopupTemplate = engine::NewTemplate("coins shop");
+  states.energyRefillTemplate = engine::NewTemplate("energy refill");
+  states.specialOfferTemplate = engine::NewTemplate("special offer");
+}
+
+void AddStateMachine(GameObject& root, GameObject& canvas) {
+  auto& states = canvas.AddComponent<GameStateController>();
+  states.mainCanvas = canvas;
+  states.eventSystem = root.AddChild("event system");
+  states.eventSystem->AddComponent<engine::EventSystem>();
+
+  states.soundBtnDown = engine::LoadAudioClip("Audio/button_down");
+  states.soundScreenFade = engine::LoadAudioClip("Audio/screen_fade");
+  states.soundPopup = engine::LoadAudioClip("Audio/popup");
+  states.buyAudio = engine::LoadAudioClip("Audio/buy");
+
+  states.mainMenuScreenTemplate = engine::Template(&BuildTitleScreen);
+  states.loadingOverlayTemplate = engine::Template(&BuildLoadingOverlay);
+  SetEmptyTemplates(states);
+}
+
+void AddLoadingScreen(GameObject& root) {
+  GameObject& screen = AddCanvas(root, "loading screen");
+  screen.AddComponent<SplashScreenController>();
+  AddStudioLogo(screen);
+  AddSpinner(screen, {0, -70}).color = kEmberColor;
+  AddLabel(screen, "str.loading", TextFontSize::Small, {0, -86}).setColor(kQuietTextColor);
+}
+
+void AddPublisherLayer(GameObject& root) {
+  GameObject& pages = AddCanvas(root, "publisher");
+  pages.AddComponent<Zizivir>().obj = AddHidden(pages, "run overlay");
+  pages.AddComponent<DemoHaoPingController>().m_page = AddHidden(pages, "rate page");
+
+  auto& toast = AddCanvas(root, "toast").AddComponent<DialogMgr>();
+  toast.dialog = AddHidden(toast.gameObject(), "dialog");
+  toast.info = engine::AddText(AddPanel(*toast.dialog, {}, {140, 26}, kEmberColor), "info", "", 9);
+}
+
+void BuildLogoScene(GameObject& root) {
+  GameObject& canvas = AddMainCanvas(root);
+  canvas.AddComponent<StartSplashController>().logo = AddStudioLogo(canvas);
+}
+
+void BuildMainScene(GameObject& root) {
+  root.AddChild("sound").AddComponent<SoundController>();
+  root.AddChild("music").AddComponent<MusicController>();
+  AddStateMachine(root, AddMainCanvas(root));
+  AddLoadingScreen(root);
+  AddPublisherLayer(root);
+}
+
+}  // namespace
+
+void LaunchGame() {
+  auto& scene = engine::Service<engine::Scene>();
+  scene.AddScene(BuildLogoScene);  // kLogoScene
+  scene.AddScene(BuildMainScene);  // kMainScene
+  scene.LoadScene(kLogoScene);
+}
+
+}  // namespace game

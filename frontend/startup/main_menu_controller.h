@@ -1,0 +1,57 @@
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "engine/audio/audio_clip.h"
+#include "engine/ui/text.h"
+#include "engine/ui/toggle.h"
+
+namespace game {
+
+// The title screen: the logo's intro, drifting clouds, the publisher's controls, and the tap that leads to
+// the tutorial or the hub. Its object also carries an Animator2d.
+class MainMenuController : public engine::Component {
+ public:
+  using ObjectRef = engine::Handle<engine::GameObject>;
+
+  // Tap to play.
+  void OpenScoreScreen();
+  // The more-games button.
+  void More();
+  // The privacy policy's button.
+  void About();
+  void BtnDown();
+
+  // Set by the template.
+  ObjectRef mask;  // carries a ScreenMaskController
+  ObjectRef logo;  // carries an AudioClipsList of jingles
+  ObjectRef cloudsNode;
+  std::vector<ObjectRef> cloudsTemplates;
+  const engine::AudioClip* bgMusic = nullptr;
+  ObjectRef more;
+  engine::Handle<engine::Toggle> tg;  // the privacy consent
+  engine::Handle<engine::Text> tip;
+
+ private:
+  static constexpr std::size_t kCloudCount = 7;
+
+  struct Cloud {
+    engine::Handle<engine::RectTransform> rect;
+    float speed = 0;  // canvas units per second
+  };
+
+  void Start() override;
+  void Update() override;
+
+  void SetUpPublisherControls();
+  // Somewhere left of `maxX`.
+  Cloud NewCloud(float maxX, float y);
+  engine::Routine PlayIntro();
+  engine::Routine ZoomInAndLeave();
+
+  std::array<Cloud, kCloudCount> clouds_;
+  bool leaving_ = false;
+};
+
+}  // namespace game
