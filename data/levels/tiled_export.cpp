@@ -5,13 +5,14 @@
 #include <string>
 
 #include "data/levels/level_files.h"
+#include "data/string_ext.h"
 
 namespace game {
 namespace {
 
 // Only the low byte counts, which also drops the flip flags that Tiled keeps in a gid's top bits.
 std::uint8_t ReadByte(pugi::xml_attribute attribute) {
-  return static_cast<std::uint8_t>(attribute.as_llong());
+  return StringExt::ToByte(attribute.value());
 }
 
 int ReadSide(pugi::xml_node layer, const std::string& name) {

@@ -7,9 +7,6 @@
 namespace tools {
 namespace {
 
-// In a shorter lane the bat is never far enough away to slip past.
-constexpr std::size_t kMinBatLane = 3;
-
 std::vector<Point> FindNumbered(const Grid& grid, int (*numberOf)(Tile), int number) {
   return grid.Find([=](Tile tile) { return numberOf(tile) == number; });
 }
@@ -43,7 +40,7 @@ Point Course::PartnerOf(Point p) const {
 }
 
 void Course::Expose(Point p) {
-  if (grid_.Contains(p) && !IsSolid(grid_.At(p))) ++cells_[grid_.IndexOf(p)].threats;
+  if (grid_.Contains(p) && !IsSolid(grid_.At(p))) cells_[grid_.IndexOf(p)].exposed = true;
 }
 
 std::vector<Point> Course::Lane(Point from, Point step, Faults& faults) const {
@@ -129,16 +126,14 @@ void Course::MarkTraps(Faults& faults) {
 void Course::MarkBats(Faults& faults) {
   for (const Point bat : grid_.Find(game::IsBat)) {
     const Point heading = DirectionOf(grid_.At(bat));
-    std::vector<Point> lane = Lane(bat, heading, faults);
-    for (const Point p : Lane(bat, heading * -1, faults)) lane.push_back(p);
-    lane.push_back(bat);
-    if (lane.size() < kMinBatLane) faults.Add("a bat's lane is too short", grid_, bat);
-    for (const Point p : lane) {
+    bats_.emplace_back(bat, heading, Lane(bat, heading * -1, faults).size(),
+                       Lane(bat, heading, faults).size());
+    for (const Point p : bats_.back().Tiles()) {
       if ((p != bat && grid_.At(p) != Tile::None) || IsExposed(p) || MoverAt(p) != kNoMover) {
         faults.Add("something lies in a bat's lane", grid_, p);
       }
       Expose(p);
-      cells_[grid_.IndexOf(p)].batHeading = heading;
+      cells_[grid_.IndexOf(p)].bat = bats_.size() - 1;
     }
   }
 }

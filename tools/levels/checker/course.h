@@ -1,8 +1,10 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <vector>
 
+#include "tools/levels/checker/bat_lane.h"
 #include "tools/levels/checker/mover.h"
 
 namespace tools {
@@ -24,15 +26,15 @@ class Course {
   Point PartnerOf(Point p) const;
 
   // Whether a bat, a bullet, a fish, a pop-up spike or a snake strikes the tile from time to time.
-  bool IsExposed(Point p) const { return CellAt(p).threats > 0; }
-  // The direction of the bat that flies over the tile, or (0, 0).
-  Point BatHeadingAt(Point p) const { return CellAt(p).batHeading; }
+  bool IsExposed(Point p) const { return CellAt(p).exposed; }
+  // The lane of the bat that flies over the tile, or null.
+  const BatLane* BatLaneAt(Point p) const { return CellAt(p).bat ? &bats_[*CellAt(p).bat] : nullptr; }
 
  private:
   struct Cell {
     int mover = kNoMover;
-    int threats = 0;
-    Point batHeading;
+    bool exposed = false;
+    std::optional<int> bat;
   };
 
   Cell CellAt(Point p) const { return grid_.Contains(p) ? cells_[grid_.IndexOf(p)] : Cell{}; }
@@ -49,6 +51,7 @@ class Course {
 
   Grid grid_;
   std::vector<Mover> movers_;
+  std::vector<BatLane> bats_;
   std::vector<Cell> cells_;
   std::map<Point, Point> partners_;
 };

@@ -1,5 +1,7 @@
 #include "tools/levels/checker/move_finder.h"
 
+#include <algorithm>
+
 #include "tools/levels/checker/tile_roles.h"
 
 namespace tools {
@@ -12,11 +14,33 @@ constexpr double kRotorWaitSeconds = 1.5;
 constexpr double kTimerWallWaitSeconds = 2;
 constexpr double kRotorTurnSeconds = 2.1;
 
+// The bats are watched this long, from as long after they set off.
+constexpr double kBatWatchSeconds = 5;
+constexpr double kBatWatchStepSeconds = 0.02;
+constexpr double kMinBatGapSeconds = 0.5;
+
 // Stands for a rotor in the middle of its turn, which blocks no line for certain.
 constexpr int kNoPose = Spot::kMidTurn;
 
 bool ActsOnPassing(Tile tile) {
   return game::IsTramplin(tile) || game::PortalPair(tile) || tile == Tile::TimerWall;
+}
+
+// Whether there comes a moment, long enough to aim for, when none of the bats on the way would be hit.
+bool BatsLeaveGap(const Course& course, const Move& move) {
+  std::vector<int> crossings;
+  for (int step = 0; step < std::ssize(move.path); ++step) {
+    if (course.BatLaneAt(move.path[step])) crossings.push_back(step);
+  }
+  double gap = 0;
+  for (double now = 0; now < kBatWatchSeconds && gap < kMinBatGapSeconds; now += kBatWatchStepSeconds) {
+    const bool hit = std::any_of(crossings.begin(), crossings.end(), [&](int step) {
+      return course.BatLaneAt(move.path[step])
+          ->Touches(move.path[step], kBatWatchSeconds + now + step / kDashTilesPerSecond);
+    });
+    gap = hit ? 0 : gap + kBatWatchStepSeconds;
+  }
+  return gap >= kMinBatGapSeconds;
 }
 
 }  // namespace
@@ -36,6 +60,7 @@ std::vector<MoveFinder::Outcome> MoveFinder::Find() && {
       mover.isRotor() ? RideRotor(mover) : RidePlatform(mover);
     }
   }
+  for (Outcome& outcome : outcomes_) outcome.move.sure &= BatsLeaveGap(course_, outcome.move);
   return std::move(outcomes_);
 }
 
@@ -103,8 +128,7 @@ bool MoveFinder::MeetTimerWall(Dash& dash, Point wall) {
 
 bool MoveFinder::Enter(Dash& dash, Point p) {
   Move& move = dash.move;
-  const Point bat = course_.BatHeadingAt(p);
-  if (bat == move.heading || bat == move.heading * -1) move.sure = false;
+  if (const BatLane* lane = course_.BatLaneAt(p); lane && lane->RunsAlong(move.heading)) move.sure = false;
   if (course_.IsExposed(p) && !course_.IsExposed(origin_.at) && !dash.waited) Wait(dash, kEnemyWaitSeconds);
   move.end = p;
   move.path.push_back(p);

@@ -45,6 +45,13 @@ std::set<Point> Disc(Point centre, double radius) {
   return disc;
 }
 
+// A brick diagonally beside the spikes has a face that puts its rider right next to them.
+bool TouchesRider(const Mover::Pose& bricks, Point spikes) {
+  return std::any_of(bricks.begin(), bricks.end(), [spikes](auto brick) {
+    return brick.second != Tile::Spikes && (brick.first - spikes).SquaredLength() == 2;
+  });
+}
+
 // Riders are carried one tile out from the bricks, and spikes kill up to one tile away.
 void CheckRotorClearance(const Grid& grid, const Mover& rotor, Faults& faults) {
   const auto isFree = [&](Point p) { return grid.Contains(p) && IsFloor(grid.At(p)); };
@@ -56,6 +63,7 @@ void CheckRotorClearance(const Grid& grid, const Mover& rotor, Faults& faults) {
       faults.Add("the checker follows only walls and spikes on a rotor", grid, p);
     }
     if (tile != Tile::Spikes) continue;
+    if (TouchesRider(rotor.poses[0], p)) faults.Add("a rotor's spikes reach its rider", grid, p);
     const std::set<Point> margin =
         Disc(rotor.pivot, std::sqrt((p - rotor.pivot).SquaredLength()) + 2 + kHalfTile);
     if (!std::all_of(margin.begin(), margin.end(), isFree)) {

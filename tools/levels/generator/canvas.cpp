@@ -24,10 +24,16 @@ bool Canvas::Carve(Stamp stamp) {
   const Numbers wanted = NumbersIn(stamp);
   if (!Fits(stamp, wanted)) return false;
   for (const Stamp::Cell& cell : stamp.cells()) {
+    // Next to the door every stamp touches the one before it.
+    contactCount_ += cell.offset.SquaredLength() > 2 && TouchesClaimed(door_ + cell.offset);
+  }
+  for (const Stamp::Cell& cell : stamp.cells()) {
     const Point p = door_ + cell.offset;
     grid_.Set(p, Renumbered(cell.tile));
-    Claim(p);
-    for (const Point step : kAround) Claim(p + step);
+    claimed_[grid_.IndexOf(p)] = true;
+    for (const Point step : kAround) {
+      if (grid_.Contains(p + step)) claimed_[grid_.IndexOf(p + step)] = true;
+    }
     top_ = std::max(top_, p.y);
     ++carvedCount_;
   }
@@ -65,10 +71,9 @@ bool Canvas::IsFree(Point p) const {
   return grid_.Contains(p + Point{1, 1}) && grid_.Contains(p - Point{1, 1}) && !claimed_[grid_.IndexOf(p)];
 }
 
-void Canvas::Claim(Point p) {
-  if (!grid_.Contains(p) || claimed_[grid_.IndexOf(p)]) return;
-  claimed_[grid_.IndexOf(p)] = true;
-  ++claimedCount_;
+bool Canvas::TouchesClaimed(Point p) const {
+  return std::any_of(kDirections.begin(), kDirections.end(),
+                     [&](Point step) { return claimed_[grid_.IndexOf(p + step)]; });
 }
 
 Tile Canvas::Renumbered(Tile tile) const {

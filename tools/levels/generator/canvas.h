@@ -22,8 +22,8 @@ class Canvas {
   // The highest row carved.
   int top() const { return top_; }
   int carvedCount() const { return carvedCount_; }
-  // The carved tiles together with the walls around them. The smaller for what is carved, the snugger.
-  int claimedCount() const { return claimedCount_; }
+  // How many carved tiles lie against the wall of an earlier stamp: the more, the snugger the level.
+  int contactCount() const { return contactCount_; }
 
   // The rows up to the wall above the top, at full width.
   Grid Rows() const;
@@ -41,7 +41,7 @@ class Canvas {
   static Numbers NumbersIn(const Stamp& stamp);
   bool Fits(const Stamp& stamp, const Numbers& wanted) const;
   bool IsFree(Point p) const;
-  void Claim(Point p);
+  bool TouchesClaimed(Point p) const;
   Tile Renumbered(Tile tile) const;
 
   Grid grid_;
@@ -51,7 +51,7 @@ class Canvas {
   Numbers numbers_;
   int top_ = 0;
   int carvedCount_ = 0;
-  int claimedCount_ = 0;
+  int contactCount_ = 0;
 };
 
 }  // namespace tools

@@ -8,8 +8,8 @@
 namespace tools {
 namespace {
 
-constexpr int kTriesPerStep = 60;
-constexpr std::size_t kOptionsPerStep = 4;
+constexpr int kTriesPerStep = 80;
+constexpr std::size_t kOptionsPerStep = 10;
 constexpr int kStepsPerRoom = 4;  // the room for backtracking
 constexpr int kDrawsPerRoom = 3;
 constexpr int kRepeatPenalty = 1000;
@@ -27,8 +27,8 @@ constexpr int kStretchPercent = 50;
 const Mechanics kExtras{Mechanic::Spikes, Mechanic::Ice, Mechanic::PopUpSpikes};
 
 double Snugness(const Canvas& before, const Canvas& after) {
-  return (after.carvedCount() - before.carvedCount() + 1.0) /
-         (after.claimedCount() - before.claimedCount() + 1.0);
+  return (after.contactCount() - before.contactCount() + 1.0) /
+         (after.carvedCount() - before.carvedCount() + 1.0);
 }
 
 }  // namespace

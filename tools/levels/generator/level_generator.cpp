@@ -14,7 +14,7 @@ namespace {
 
 constexpr int kMaxTries = 20000;
 constexpr unsigned kSeedsPerKind = 1000;
-// Of this many sound sections, the one that leaves the least bare rock is kept.
+// Of this many sound sections, the one with the most in it per row is kept.
 constexpr int kSectionCandidates = 5;
 // At the checker's pace. A little under the arcade lava's top speed, which asks for brisker play than that.
 constexpr double kMinSectionRowsPerSecond = 2.3;
@@ -29,7 +29,7 @@ bool TraceRoute(Grid& grid, const Spot& start, const MoveTest& isGoal) {
   if (!tour) return false;
   for (const Move* move : *tour) {
     for (const Point p : move->path) {
-      const bool isBare = course.BatHeadingAt(p) == Point{} && course.MoverAt(p) == kNoMover;
+      const bool isBare = !course.BatLaneAt(p) && course.MoverAt(p) == kNoMover;
       if (isBare && grid.Contains(p) && grid.At(p) == Tile::None)
         grid.Set(p, p == move->end ? Tile::Dot : Tile::Coin);
     }
@@ -53,8 +53,13 @@ std::optional<Grid> FinishSection(const Canvas& canvas, game::SectionType kind, 
   return sound ? std::optional(section) : std::nullopt;
 }
 
-double Fullness(const Canvas& canvas) {
-  return static_cast<double>(canvas.carvedCount()) / canvas.door().y;
+std::vector<Point> WallsOf(const Grid& section) {
+  return section.Find(Tile::Wall);
+}
+
+double Fullness(const Grid& section) {
+  const auto features = section.Find([](Tile tile) { return tile != Tile::None && tile != Tile::Wall; });
+  return static_cast<double>(features.size()) / section.height();
 }
 
 }  // namespace
@@ -66,15 +71,16 @@ Grid LevelGenerator::MakeSection(game::SectionType kind, int index) {
     const Recipe recipe = SectionRecipe(kind, index, dice);
     const std::optional<Layout::Draft> draft = Layout(book_, recipe, uses_, dice).Section();
     if (!draft) continue;
-    if (std::optional<Grid> section = FinishSection(draft->canvas, kind, index))
-      candidates.emplace_back(*draft, *section);
+    const std::optional<Grid> section = FinishSection(draft->canvas, kind, index);
+    if (section && !sectionWalls_.contains(WallsOf(*section))) candidates.emplace_back(*draft, *section);
   }
   if (candidates.empty())
     throw std::runtime_error("found no section " + game::SectionExportName(static_cast<int>(kind), index));
   const auto best = std::max_element(candidates.begin(), candidates.end(), [](const auto& a, const auto& b) {
-    return Fullness(a.first.canvas) < Fullness(b.first.canvas);
+    return Fullness(a.second) < Fullness(b.second);
   });
   CountUses(best->first);
+  sectionWalls_.insert({WallsOf(best->second), WallsOf(best->second.Mirrored())});
   return best->second;
 }
 

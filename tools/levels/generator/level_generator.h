@@ -24,6 +24,7 @@ class LevelGenerator {
 
   const PieceBook& book_;
   PieceUses uses_;
+  std::set<std::vector<Point>> sectionWalls_;  // of the sections made so far, so that none comes twice
 };
 
 }  // namespace tools

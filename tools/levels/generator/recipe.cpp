@@ -35,16 +35,18 @@ struct Curve {
     return first + (last - first) * (stage - kFirstGeneratedStage) / (kStageCount - 1 - kFirstGeneratedStage);
   }
 };
-constexpr Curve kRoomCount{7, 20};
+constexpr Curve kRoomCount{6, 20};
 constexpr Curve kLavaSpeed{5, 20};
 constexpr Curve kPlainPercent{40, 15};
 constexpr Curve kExtrasPercent{25, 70};
 constexpr Curve kThemeCount{2, 5};
 const std::vector<int> kStageWidths{15, 19, 23, 27};
 
-// Rooms that make the player wait long or that use up numbered tiles are rationed.
-int MaxRooms(Mechanic mechanic) {
-  return mechanic == Rotors || mechanic == Portals || mechanic >= LightBalls ? 3 : 8;
+// Rooms that make the player wait long or that use up numbered tiles come at most this often, spread out.
+constexpr int kRationedRooms = 4;
+
+bool IsRationed(Mechanic mechanic) {
+  return mechanic == Rotors || mechanic == Portals || mechanic >= LightBalls;
 }
 
 int AgeAt(int stage, Mechanic mechanic) {
@@ -84,8 +86,11 @@ std::vector<Recipe::Room> StageRooms(int stage, const std::vector<Mechanic>& the
     const bool restsHere =
         place == 0 || (rooms.back().theme != Plain && dice.Chance(kPlainPercent.At(stage)));
     Mechanic theme = restsHere ? Plain : themes[turn++ % themes.size()];
-    const auto isAlike = [theme](const Recipe::Room& room) { return room.theme == theme; };
-    if (std::count_if(rooms.begin(), rooms.end(), isAlike) >= MaxRooms(theme)) theme = Plain;
+    const auto recent = rooms.end() - std::min(place, count / kRationedRooms);
+    if (IsRationed(theme) &&
+        std::any_of(recent, rooms.end(), [theme](auto room) { return room.theme == theme; })) {
+      theme = dice.OneOf<Mechanic>({Plain, Spikes, Ice, Springboards});
+    }
     rooms.push_back(StageRoom(stage, theme, place >= count / 2));
   }
   for (int star = 0; star < kStarsPerStage; ++star) {
