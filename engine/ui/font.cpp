@@ -3,6 +3,7 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "engine/core/log.h"
@@ -12,6 +13,8 @@ namespace {
 
 // Advances come in whole pixels, so they are measured at a size where that does not matter.
 constexpr int kMeasuringSize = 1024;
+// Level strokes lie closer together than upright ones and take less thickening.
+constexpr float kLevelStrokeShare = 0.5f;
 
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
@@ -29,6 +32,26 @@ SDL_Rect InkBounds(const SDL_Surface& shaded) {
     }
   }
   return bounds;
+}
+
+// Widens the strokes by a part of a pixel or more, to the right or downwards. SDL_ttf's own bold style adds a
+// tenth of an em, which closes up dense Chinese characters.
+Font::Bitmap Smeared(const Font::Bitmap& plain, float pixels, SDL_Point direction) {
+  const int steps = static_cast<int>(std::ceil(pixels));
+  Font::Bitmap bold{
+      plain.left, plain.top, plain.width + steps * direction.x, plain.height + steps * direction.y, {}};
+  bold.coverage.resize(static_cast<std::size_t>(bold.width) * bold.height);
+  for (int step = 0; step <= steps; ++step) {
+    const float share = std::min(pixels + 1 - static_cast<float>(step), 1.0f);
+    for (int y = 0; y < plain.height; ++y) {
+      for (int x = 0; x < plain.width; ++x) {
+        std::uint8_t& target = bold.coverage[(y + step * direction.y) * bold.width + x + step * direction.x];
+        target =
+            static_cast<std::uint8_t>(std::min(target + share * plain.coverage[y * plain.width + x], 255.0f));
+      }
+    }
+  }
+  return bold;
 }
 
 }  // namespace
@@ -71,7 +94,9 @@ Font::Bitmap Font::Rasterize(char32_t character, int pixelsPerEm) const {
   for (int y = ink.y; y < ink.y + ink.h; ++y) {
     bitmap.coverage.insert(bitmap.coverage.end(), Row(*shaded, y) + ink.x, Row(*shaded, y) + ink.x + ink.w);
   }
-  return bitmap;
+  if (bitmap.coverage.empty() || metrics_.thicken <= 0) return bitmap;
+  const float extra = metrics_.thicken * static_cast<float>(pixelsPerEm);
+  return Smeared(Smeared(bitmap, extra, {1, 0}), extra * kLevelStrokeShare, {0, 1});
 }
 
 TTF_Font* Font::FaceAt(int pixelsPerEm) const {

@@ -19,6 +19,7 @@ class Font {
     float scale = 1;       // the em, in font sizes
     float middle = 0;      // ems from the baseline up to what should lie on the middle of a line
     float lineHeight = 1;  // in font sizes
+    float thicken = 0;     // ems added to the strokes of a face that is lighter than the others
   };
 
   // The ink of one glyph, in pixels.

@@ -14,7 +14,8 @@ Font ReadFont(const nlohmann::json& entry, const Resources& resources) {
   const std::string name = entry.at("file");
   const auto file = resources.Path(name);
   if (!file) throw StartupError("the font " + (resources.root() / name).string() + " is missing");
-  const Font::Metrics metrics{entry.at("scale"), entry.at("middle"), entry.at("lineHeight")};
+  const Font::Metrics metrics{entry.at("scale"), entry.at("middle"), entry.at("lineHeight"),
+                              entry.value("thicken", 0.0f)};
   return {entry.at("path"), *file, metrics};
 }
 

@@ -1,11 +1,18 @@
 #include "engine/ui/text.h"
 
+#include <cmath>
 #include <limits>
 
 #include "engine/ui/fonts.h"
 #include "engine/ui/ui_system.h"
 
 namespace engine {
+namespace {
+
+constexpr float kFitTolerance =
+    0.01f;  // canvas units; a stretched rectangle cannot take every height exactly
+
+}  // namespace
 
 float Text::preferredHeight() const {
   const auto furtherLines = static_cast<float>(layout().lines().size() - 1);
@@ -18,7 +25,7 @@ void Text::OnEnable() {
 }
 
 void Text::OnRectSizeChanged() {
-  if (wraps_ && laidOutFor_ != maxLineWidth()) Fit();
+  if (wraps_ && std::abs(rectTransform().rect().height - preferredHeight()) > kFitTolerance) Fit();
 }
 
 void Text::Fit() {

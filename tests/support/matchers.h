@@ -5,12 +5,17 @@
 #include <ostream>
 
 #include "engine/math/color.h"
+#include "engine/math/rect.h"
 #include "engine/math/vec2.h"
 
 namespace engine {
 
 inline void PrintTo(Vec2 vector, std::ostream* out) {
   *out << '(' << vector.x << ", " << vector.y << ')';
+}
+
+inline void PrintTo(const Rect& rect, std::ostream* out) {
+  *out << rect.width << " x " << rect.height << " at (" << rect.x << ", " << rect.y << ')';
 }
 
 inline void PrintTo(Color color, std::ostream* out) {

@@ -8,6 +8,14 @@
 
 namespace test {
 
+namespace rgb {
+inline constexpr unsigned kBlack = 0x000000;
+inline constexpr unsigned kWhite = 0xffffff;
+inline constexpr unsigned kRed = 0xff0000;
+inline constexpr unsigned kGreen = 0x00ff00;
+inline constexpr unsigned kBlue = 0x0000ff;
+}  // namespace rgb
+
 // The pixels of a frame. Positions count from the bottom left corner and colours are 0xRRGGBB.
 class Screenshot {
  public:

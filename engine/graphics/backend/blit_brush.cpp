@@ -8,7 +8,7 @@ namespace {
 
 // Pixels by which a turned rectangle grows on each side, to close the gaps that rounding leaves between
 // tiles.
-constexpr float kTurnedOverlap = 0.5f;
+constexpr float kTurnedOverlap = 1;
 // A patch this long can only be a sliver skewed across the screen.
 constexpr float kMaxLength = 16384;
 
