@@ -74,46 +74,22 @@ class DataManager : public Singleton<DataManager> {
   static float GetFloatFromLineWithIndex(std::string_view line, int index, bool clamp);
   static std::string_view GetStringFromLineWithIndex(std::string_view line, int index, bool clamp);
 
-  // ---- Plain tuning: energyMax(), lavaSpeedInit(), snakeCooldown(zoneIndex), ... (key_table.inc) ----
-
-#define VALUE(kind, name, code, value) \
-  kind name() const {                  \
-    return Keys::name.Get();           \
-  }
-#define PER_ZONE(item, name, code, value)    \
-  item name(int zoneIndex) const {           \
-    return Keys::name.Item<item>(zoneIndex); \
-  }
-#include "data/key_table.inc"
-
   // ---- The player's settings, language and texts (settings) ----
 
-  bool muteMusic() const {
-    return Keys::muteMusic.Get();
-  }
+  bool muteMusic() const { return Keys::muteMusic.Get(); }
   void setMuteMusic(bool mute);
-  bool muteSound() const {
-    return Keys::muteSound.Get();
-  }
+  bool muteSound() const { return Keys::muteSound.Get(); }
   void setMuteSound(bool mute);
-  bool deactivateRec() const {
-    return Keys::deactivateRec.Get() == 0;
-  }
-  void setDeactivateRec(bool deactivate) {
-    Keys::deactivateRec.Set(deactivate ? 0 : 1);
-  }
+  bool deactivateRec() const { return Keys::deactivateRec.Get() == 0; }
+  void setDeactivateRec(bool deactivate) { Keys::deactivateRec.Set(deactivate ? 0 : 1); }
 
   // Every launch starts in Chinese, whatever choice is stored.
-  std::string_view currentLanguage() const {
-    return currentLanguage_->name;
-  }
+  std::string_view currentLanguage() const { return currentLanguage_->name; }
   // Does nothing for the stored choice, even while another language is in use.
   void setCurrentLanguage(std::string_view name);
   // Null while the font's file is missing. The engine owns it.
   const engine::Font* activeFont();
-  void setActiveFont(const engine::Font* font) {
-    activeFont_ = font;
-  }
+  void setActiveFont(const engine::Font* font) { activeFont_ = font; }
   void UpdateActiveFont();
 
   // The prefix followed by ".1", ".2" or ".5": the plural form for the number in the language in use.
@@ -137,27 +113,13 @@ class DataManager : public Singleton<DataManager> {
   void LoadStages();
   bool LoadIosTestSections();
   bool LoadIosTestStages();
-  TilesView SectionInfo(const SectionIndex& sectionIndex) const {
-    return levels_.SectionInfo(sectionIndex);
-  }
-  int SectionsCountOfType(int type) const {
-    return levels_.SectionsCountOfType(type);
-  }
-  int SectionsCountOfType(SectionType type) const {
-    return levels_.SectionsCountOfType(type);
-  }
-  void MoveSectionOfTypeBack(int type, int index) {
-    levels_.MoveSectionOfTypeBack(type, index);
-  }
-  void MoveSectionOfTypeBack(SectionType type, int index) {
-    levels_.MoveSectionOfTypeBack(type, index);
-  }
-  const game::StageInfo& StageInfo(int stageIndex) const {
-    return levels_.StageInfo(stageIndex);
-  }
-  int stagesCount() const {
-    return levels_.stagesCount();
-  }
+  TilesView SectionInfo(const SectionIndex& sectionIndex) const { return levels_.SectionInfo(sectionIndex); }
+  int SectionsCountOfType(int type) const { return levels_.SectionsCountOfType(type); }
+  int SectionsCountOfType(SectionType type) const { return levels_.SectionsCountOfType(type); }
+  void MoveSectionOfTypeBack(int type, int index) { levels_.MoveSectionOfTypeBack(type, index); }
+  void MoveSectionOfTypeBack(SectionType type, int index) { levels_.MoveSectionOfTypeBack(type, index); }
+  const game::StageInfo& StageInfo(int stageIndex) const { return levels_.StageInfo(stageIndex); }
+  int stagesCount() const { return levels_.stagesCount(); }
 
   int SectionsCountInZone(int zoneIndex) const;
   bool IsBonusZoneEnabled(int bonusZoneIndex) const;
@@ -167,9 +129,7 @@ class DataManager : public Singleton<DataManager> {
 
   // ---- Coins, energy, spins, power-ups and revives (wallet). Buyers check the balance themselves. ----
 
-  int coinsCount() const {
-    return Keys::coinsCount.Get();
-  }
+  int coinsCount() const { return Keys::coinsCount.Get(); }
   void setCoinsCount(int coins);
 
   // Reading energy or spins first credits what has matured, and may raise their event.
@@ -180,117 +140,57 @@ class DataManager : public Singleton<DataManager> {
   void setFreeSpins(int spins);
   int timeToNextSpin() const;
 
-  int roulettePlaysCount() const {
-    return Keys::roulettePlaysCount.Get();
-  }
-  void setRoulettePlaysCount(int plays) {
-    Keys::roulettePlaysCount.Set(plays);
-  }
+  int roulettePlaysCount() const { return Keys::roulettePlaysCount.Get(); }
+  void setRoulettePlaysCount(int plays) { Keys::roulettePlaysCount.Set(plays); }
   std::vector<RouletteSectorInfo> rouletteContent() const;
-  int rouletteWinChances() const {
-    return Keys::rouletteWinChances.Item(roulettePlaysCount());
-  }  // percent
+  int rouletteWinChances() const { return Keys::rouletteWinChances.Item(roulettePlaysCount()); }  // percent
 
-  int pwShieldsCount() const {
-    return Keys::pwShieldsCount.Get();
-  }
-  void setPwShieldsCount(int shields) {
-    Keys::pwShieldsCount.Set(shields);
-  }
+  int pwShieldsCount() const { return Keys::pwShieldsCount.Get(); }
+  void setPwShieldsCount(int shields) { Keys::pwShieldsCount.Set(shields); }
 
   // A level reads as 1 to 10; the cost and the effect are those of that level.
-  int pwCoinAddictLevel() const {
-    return UpgradeLevel(Keys::pwCoinAddictLevel);
-  }
-  void setPwCoinAddictLevel(int level) {
-    Keys::pwCoinAddictLevel.Set(level);
-  }
-  int pwCoinAddictUpgradeCost() const {
-    return Keys::pwCoinAddictUpgradeCost.Item(pwCoinAddictLevel() - 1);
-  }
-  int pwCoinAddictEffect() const {
-    return Keys::pwCoinAddictEffect.Item(pwCoinAddictLevel() - 1);
-  }
-  int pwFreezeLevel() const {
-    return UpgradeLevel(Keys::pwFreezeLevel);
-  }
-  void setPwFreezeLevel(int level) {
-    Keys::pwFreezeLevel.Set(level);
-  }
-  int pwFreezeUpgradeCost() const {
-    return Keys::pwFreezeUpgradeCost.Item(pwFreezeLevel() - 1);
-  }
-  int pwFreezeEffect() const {
-    return Keys::pwFreezeEffect.Item(pwFreezeLevel() - 1);
-  }
-  int pwMagnetLevel() const {
-    return UpgradeLevel(Keys::pwMagnetLevel);
-  }
-  void setPwMagnetLevel(int level) {
-    Keys::pwMagnetLevel.Set(level);
-  }
-  int pwMagnetUpgradeCost() const {
-    return Keys::pwMagnetUpgradeCost.Item(pwMagnetLevel() - 1);
-  }
-  int pwMagnetEffect() const {
-    return Keys::pwMagnetEffect.Item(pwMagnetLevel() - 1);
-  }
-  int pwScoreBoosterLevel() const {
-    return UpgradeLevel(Keys::pwScoreBoosterLevel);
-  }
-  void setPwScoreBoosterLevel(int level) {
-    Keys::pwScoreBoosterLevel.Set(level);
-  }
+  int pwCoinAddictLevel() const { return UpgradeLevel(Keys::pwCoinAddictLevel); }
+  void setPwCoinAddictLevel(int level) { Keys::pwCoinAddictLevel.Set(level); }
+  int pwCoinAddictUpgradeCost() const { return Keys::pwCoinAddictUpgradeCost.Item(pwCoinAddictLevel() - 1); }
+  int pwCoinAddictEffect() const { return Keys::pwCoinAddictEffect.Item(pwCoinAddictLevel() - 1); }
+  int pwFreezeLevel() const { return UpgradeLevel(Keys::pwFreezeLevel); }
+  void setPwFreezeLevel(int level) { Keys::pwFreezeLevel.Set(level); }
+  int pwFreezeUpgradeCost() const { return Keys::pwFreezeUpgradeCost.Item(pwFreezeLevel() - 1); }
+  int pwFreezeEffect() const { return Keys::pwFreezeEffect.Item(pwFreezeLevel() - 1); }
+  int pwMagnetLevel() const { return UpgradeLevel(Keys::pwMagnetLevel); }
+  void setPwMagnetLevel(int level) { Keys::pwMagnetLevel.Set(level); }
+  int pwMagnetUpgradeCost() const { return Keys::pwMagnetUpgradeCost.Item(pwMagnetLevel() - 1); }
+  int pwMagnetEffect() const { return Keys::pwMagnetEffect.Item(pwMagnetLevel() - 1); }
+  int pwScoreBoosterLevel() const { return UpgradeLevel(Keys::pwScoreBoosterLevel); }
+  void setPwScoreBoosterLevel(int level) { Keys::pwScoreBoosterLevel.Set(level); }
   int pwScoreBoosterUpgradeCost() const {
     return Keys::pwScoreBoosterUpgradeCost.Item(pwScoreBoosterLevel() - 1);
   }
-  int pwScoreBoosterEffect() const {
-    return Keys::pwScoreBoosterEffect.Item(pwScoreBoosterLevel() - 1);
-  }
+  int pwScoreBoosterEffect() const { return Keys::pwScoreBoosterEffect.Item(pwScoreBoosterLevel() - 1); }
 
-  int reviveCost() const {
-    return Keys::revivesCosts.Item(reviveIndex_);
-  }
-  int reviveStoryCost() const {
-    return Keys::revivesStoryCosts.Item(reviveIndex_);
-  }
+  int reviveCost() const { return Keys::revivesCosts.Item(reviveIndex_); }
+  int reviveStoryCost() const { return Keys::revivesStoryCosts.Item(reviveIndex_); }
 
   // ---- Scores, story, tutorial and masks (progress) ----
 
-  int bestScore() const {
-    return Keys::bestScore.Get();
-  }
-  void setBestScore(int score) {
-    Keys::bestScore.Set(score);
-  }
-  std::int64_t allScore() const {
-    return StringExt::ToLong(Keys::allScore.Get());
-  }
+  int bestScore() const { return Keys::bestScore.Get(); }
+  void setBestScore(int score) { Keys::bestScore.Set(score); }
+  std::int64_t allScore() const { return StringExt::ToLong(Keys::allScore.Get()); }
   void setAllScore(std::int64_t score);
-  int maxZone() const {
-    return Keys::maxZone.Get();
-  }
+  int maxZone() const { return Keys::maxZone.Get(); }
   void setMaxZone(int zone);
 
   // The lifetime score at which each level begins, level 1 first. Read once per launch.
   std::span<const std::int64_t> levelTargets() const;
-  int playerMaxLevel() const {
-    return static_cast<int>(levelTargets().size());
-  }
+  int playerMaxLevel() const { return static_cast<int>(levelTargets().size()); }
   int CalculateLevelWithAllScore(std::int64_t aScore) const;
-  int playerLevel() const {
-    return CalculateLevelWithAllScore(allScore());
-  }
-  int playerPrevLevel() const {
-    return CalculateLevelWithAllScore(prevAllScore_);
-  }
+  int playerLevel() const { return CalculateLevelWithAllScore(allScore()); }
+  int playerPrevLevel() const { return CalculateLevelWithAllScore(prevAllScore_); }
   // The fill of the level bar, 0 to 1.
   float NextLevelProgressOnLevel(int level, std::int64_t aScore) const;
 
   std::string storyStages() const;
-  void setStoryStages(std::string_view records) {
-    Keys::storyStages.Set(records);
-  }
+  void setStoryStages(std::string_view records) { Keys::storyStages.Set(records); }
   int lastUnlockedStage() const;
   std::vector<int> stagesStars() const;
   int StageStars(int stageIndex) const;
@@ -303,33 +203,19 @@ class DataManager : public Singleton<DataManager> {
   TutorialStage tutorialStage() const;
   // Complete also moves the tutorial's coins and shields into the balances and schedules the first offer.
   void setTutorialStage(TutorialStage stage);
-  bool tutorialComplete() const {
-    return tutorialStage() >= TutorialStage::Complete;
-  }
+  bool tutorialComplete() const { return tutorialStage() >= TutorialStage::Complete; }
 
-  static constexpr int masksCount() {
-    return 15;
-  }
-  int activeMaskIndex() const {
-    return Keys::activeMaskIndex.Get();
-  }
+  static constexpr int masksCount() { return 15; }
+  int activeMaskIndex() const { return Keys::activeMaskIndex.Get(); }
   void setActiveMaskIndex(int maskIndex);
-  int masksToUnlock() const {
-    return Keys::masksToUnlock.Get();
-  }
+  int masksToUnlock() const { return Keys::masksToUnlock.Get(); }
   void setMasksToUnlock(int count);
   bool IsMaskPurchased(int maskIndex) const;
   // Whether it may be bought now.
   bool IsMaskUnlocked(int maskIndex) const;
-  bool IsMaskGift(int maskIndex) const {
-    return MaskUnlockLevel(maskIndex) == -1;
-  }
-  int MaskUnlockLevel(int maskIndex) const {
-    return Keys::maskUnlockLevel.Item(maskIndex);
-  }
-  int MaskUnlockCost(int maskIndex) const {
-    return Keys::maskUnlockCost.Item(maskIndex);
-  }
+  bool IsMaskGift(int maskIndex) const { return MaskUnlockLevel(maskIndex) == -1; }
+  int MaskUnlockLevel(int maskIndex) const { return Keys::maskUnlockLevel.Item(maskIndex); }
+  int MaskUnlockCost(int maskIndex) const { return Keys::maskUnlockCost.Item(maskIndex); }
   void PurchaseMask(int maskIndex);
   void UnlockMask(int maskIndex);
   // A prize-only mask that is not owned yet, drawn at random; -1 when there is none.
@@ -365,53 +251,29 @@ class DataManager : public Singleton<DataManager> {
   int specialOfferSpins();
   float specialOfferTimeRest();
   int offerIndex() const;
-  int localOfferIndex() const {
-    return Keys::localOfferIndex.Get();
-  }
-  void setLocalOfferIndex(int index) {
-    Keys::localOfferIndex.Set(index);
-  }
+  int localOfferIndex() const { return Keys::localOfferIndex.Get(); }
+  void setLocalOfferIndex(int index) { Keys::localOfferIndex.Set(index); }
   void ResetLocalOffer(bool incrementIndex);
   void DisableSpecialOffer();
 
-  PlayerType playerType() const {
-    return static_cast<PlayerType>(Keys::playerType.Get());
-  }
-  void setPlayerType(PlayerType type) {
-    Keys::playerType.Set(static_cast<int>(type));
-  }
-  int playerTypeCounter() const {
-    return Keys::playerTypeCounter.Get();
-  }
+  PlayerType playerType() const { return static_cast<PlayerType>(Keys::playerType.Get()); }
+  void setPlayerType(PlayerType type) { Keys::playerType.Set(static_cast<int>(type)); }
+  int playerTypeCounter() const { return Keys::playerTypeCounter.Get(); }
   void setPlayerTypeCounter(int deaths);
   void CountPlayerDeath(int dValue);
   bool videoAdsEnabledForUser();
   // 1 or 2, drawn once per installation.
   int testUserIndex();
-  bool videoViewed() const {
-    return Keys::videoViewed.Get();
-  }
-  void setVideoViewed(bool viewed) {
-    Keys::videoViewed.Set(viewed);
-  }
+  bool videoViewed() const { return Keys::videoViewed.Get(); }
+  void setVideoViewed(bool viewed) { Keys::videoViewed.Set(viewed); }
 
-  int outOfEnergyCount() const {
-    return Keys::outOfEnergyCount.Get();
-  }
-  void setOutOfEnergyCount(int count) {
-    Keys::outOfEnergyCount.Set(count);
-  }
+  int outOfEnergyCount() const { return Keys::outOfEnergyCount.Get(); }
+  void setOutOfEnergyCount(int count) { Keys::outOfEnergyCount.Set(count); }
   bool canShowRefillPopup() const;
 
-  std::string rateUsUrl() const {
-    return std::string(Keys::rateUsUrlAndroid.Get());
-  }
-  bool rateUsDone() const {
-    return Keys::rateUsDone.Get();
-  }
-  void setRateUsDone(bool done) {
-    Keys::rateUsDone.Set(done);
-  }
+  std::string rateUsUrl() const { return std::string(Keys::rateUsUrlAndroid.Get()); }
+  bool rateUsDone() const { return Keys::rateUsDone.Get(); }
+  void setRateUsDone(bool done) { Keys::rateUsDone.Set(done); }
   bool ShowRateUsAfterLevel(int pLevel) const;
 
   // ---- Store products (purchases): 0 to 5 coin packs, 6 double coins, 7 no ads, 8 the special offer ----
@@ -429,34 +291,16 @@ class DataManager : public Singleton<DataManager> {
   // Delivers the product; false for an unknown one.
   bool ProcessPurchase(int product);
 
-  bool rcNoAdsPurchased() const {
-    return !debugBuild && Keys::rcNoAdsPurchased.Get();
-  }
+  bool rcNoAdsPurchased() const { return !debugBuild && Keys::rcNoAdsPurchased.Get(); }
   void setRcNoAdsPurchased(bool owned);
-  bool rcDoubleCoinsPurchased() const {
-    return Keys::rcDoubleCoinsPurchased.Get();
-  }
-  void setRcDoubleCoinsPurchased(bool owned) {
-    Keys::rcDoubleCoinsPurchased.Set(owned);
-  }
-  void setRcPackOfCoinsValue0(int coins) {
-    Keys::rcPackOfCoinsValue0.Set(coins);
-  }
-  void setRcPackOfCoinsValue1(int coins) {
-    Keys::rcPackOfCoinsValue1.Set(coins);
-  }
-  void setRcPackOfCoinsValue2(int coins) {
-    Keys::rcPackOfCoinsValue2.Set(coins);
-  }
-  void setRcPackOfCoinsValue3(int coins) {
-    Keys::rcPackOfCoinsValue3.Set(coins);
-  }
-  void setRcPackOfCoinsValue4(int coins) {
-    Keys::rcPackOfCoinsValue4.Set(coins);
-  }
-  void setRcPackOfCoinsValue5(int coins) {
-    Keys::rcPackOfCoinsValue5.Set(coins);
-  }
+  bool rcDoubleCoinsPurchased() const { return Keys::rcDoubleCoinsPurchased.Get(); }
+  void setRcDoubleCoinsPurchased(bool owned) { Keys::rcDoubleCoinsPurchased.Set(owned); }
+  void setRcPackOfCoinsValue0(int coins) { Keys::rcPackOfCoinsValue0.Set(coins); }
+  void setRcPackOfCoinsValue1(int coins) { Keys::rcPackOfCoinsValue1.Set(coins); }
+  void setRcPackOfCoinsValue2(int coins) { Keys::rcPackOfCoinsValue2.Set(coins); }
+  void setRcPackOfCoinsValue3(int coins) { Keys::rcPackOfCoinsValue3.Set(coins); }
+  void setRcPackOfCoinsValue4(int coins) { Keys::rcPackOfCoinsValue4.Set(coins); }
+  void setRcPackOfCoinsValue5(int coins) { Keys::rcPackOfCoinsValue5.Set(coins); }
   float trackRevenueFactorA() const;
   float trackRevenueFactorI() const;
 
@@ -485,166 +329,84 @@ class DataManager : public Singleton<DataManager> {
 
   // 16 digits, drawn once per installation.
   std::string deviceId();
-  bool playGamesCanceled() const {
-    return Keys::playGamesCanceled.Get();
-  }
-  void setPlayGamesCanceled(bool canceled) {
-    Keys::playGamesCanceled.Set(canceled);
-  }
-  int playsCount() const {
-    return Keys::playsCount.Get();
-  }
-  void setPlaysCount(int plays) {
-    Keys::playsCount.Set(plays);
-  }
+  bool playGamesCanceled() const { return Keys::playGamesCanceled.Get(); }
+  void setPlayGamesCanceled(bool canceled) { Keys::playGamesCanceled.Set(canceled); }
+  int playsCount() const { return Keys::playsCount.Get(); }
+  void setPlaysCount(int plays) { Keys::playsCount.Set(plays); }
 
   // ---- The current run and the flow of the screens; in memory only (data_manager.cpp) ----
 
   // The stage of the next or current run; negative: arcade. Setting it stops at the last stage.
-  int activeStage() const {
-    return activeStage_;
-  }
+  int activeStage() const { return activeStage_; }
   void setActiveStage(int value);
-  int currentScore() const {
-    return currentScore_;
-  }
+  int currentScore() const { return currentScore_; }
   void setCurrentScore(int value);
-  int stageStarsCollected() const {
-    return stageStarsCollected_;
-  }
+  int stageStarsCollected() const { return stageStarsCollected_; }
   void setStageStarsCollected(int value);
-  int stageDotsAll() const {
-    return stageDotsAll_;
-  }
-  void setStageDotsAll(int value) {
-    stageDotsAll_ = value;
-  }
-  int stageDotsCollected() const {
-    return stageDotsCollected_;
-  }
-  void setStageDotsCollected(int value) {
-    stageDotsCollected_ = value;
-  }
+  int stageDotsAll() const { return stageDotsAll_; }
+  void setStageDotsAll(int value) { stageDotsAll_ = value; }
+  int stageDotsCollected() const { return stageDotsCollected_; }
+  void setStageDotsCollected(int value) { stageDotsCollected_ = value; }
   // Revives used in this run.
-  int reviveIndex() const {
-    return reviveIndex_;
-  }
-  void setReviveIndex(int value) {
-    reviveIndex_ = value;
-  }
+  int reviveIndex() const { return reviveIndex_; }
+  void setReviveIndex(int value) { reviveIndex_ = value; }
   // The lava has started in this story try.
-  bool energyUsed() const {
-    return energyUsed_;
-  }
-  void setEnergyUsed(bool value) {
-    energyUsed_ = value;
-  }
-  bool hasVideoToShare() const {
-    return hasVideoToShare_;
-  }
-  void setHasVideoToShare(bool value) {
-    hasVideoToShare_ = value;
-  }
+  bool energyUsed() const { return energyUsed_; }
+  void setEnergyUsed(bool value) { energyUsed_ = value; }
+  bool hasVideoToShare() const { return hasVideoToShare_; }
+  void setHasVideoToShare(bool value) { hasVideoToShare_ = value; }
   // The scores before the last run.
-  int prevBestScore() const {
-    return prevBestScore_;
-  }
-  void setPrevBestScore(int value) {
-    prevBestScore_ = value;
-  }
-  std::int64_t prevAllScore() const {
-    return prevAllScore_;
-  }
-  void setPrevAllScore(std::int64_t value) {
-    prevAllScore_ = value;
-  }
+  int prevBestScore() const { return prevBestScore_; }
+  void setPrevBestScore(int value) { prevBestScore_ = value; }
+  std::int64_t prevAllScore() const { return prevAllScore_; }
+  void setPrevAllScore(std::int64_t value) { prevAllScore_ = value; }
   // What the tutorial hands out; its coins and shields join the balances when it is complete.
-  int tutorCoins() const {
-    return tutorCoins_;
-  }
+  int tutorCoins() const { return tutorCoins_; }
   void setTutorCoins(int value);
-  int tutorShields() const {
-    return tutorShields_;
-  }
-  void setTutorShields(int value) {
-    tutorShields_ = value;
-  }
-  int tutorSpins() const {
-    return tutorSpins_;
-  }
+  int tutorShields() const { return tutorShields_; }
+  void setTutorShields(int value) { tutorShields_ = value; }
+  int tutorSpins() const { return tutorSpins_; }
   void setTutorSpins(int value);
   // Replay the controls tutorial in the next run.
-  bool showTutorial() const {
-    return showTutorial_;
-  }
-  void setShowTutorial(bool value) {
-    showTutorial_ = value;
-  }
+  bool showTutorial() const { return showTutorial_; }
+  void setShowTutorial(bool value) { showTutorial_ = value; }
   // The title screen has not been left yet.
-  bool gameStart() const {
-    return gameStart_;
-  }
-  void setGameStart(bool value) {
-    gameStart_ = value;
-  }
-  bool gamePlayed() const {
-    return gamePlayed_;
-  }
-  void setGamePlayed(bool value) {
-    gamePlayed_ = value;
-  }
+  bool gameStart() const { return gameStart_; }
+  void setGameStart(bool value) { gameStart_ = value; }
+  bool gamePlayed() const { return gamePlayed_; }
+  void setGamePlayed(bool value) { gamePlayed_ = value; }
   // The hub shows its arcade page.
-  bool arcadeActive() const {
-    return arcadeActive_;
-  }
-  void setArcadeActive(bool value) {
-    arcadeActive_ = value;
-  }
-  bool animateDotsProgress() const {
-    return animateDotsProgress_;
-  }
-  void setAnimateDotsProgress(bool value) {
-    animateDotsProgress_ = value;
-  }
+  bool arcadeActive() const { return arcadeActive_; }
+  void setArcadeActive(bool value) { arcadeActive_ = value; }
+  bool animateDotsProgress() const { return animateDotsProgress_; }
+  void setAnimateDotsProgress(bool value) { animateDotsProgress_ = value; }
   // 1: a stage was opened; 2: the last stage was finished; 0: neither.
-  int animateNextStage() const {
-    return animateNextStage_;
-  }
-  void setAnimateNextStage(int value) {
-    animateNextStage_ = value;
-  }
+  int animateNextStage() const { return animateNextStage_; }
+  void setAnimateNextStage(int value) { animateNextStage_ = value; }
   // 0: masks; 1: power-ups; 2: coins.
-  int shopContentIndex() const {
-    return shopContentIndex_;
-  }
-  void setShopContentIndex(int value) {
-    shopContentIndex_ = value;
-  }
-  float gameOverMusicTime() const {
-    return gameOverMusicTime_;
-  }
-  void setGameOverMusicTime(float value) {
-    gameOverMusicTime_ = value;
-  }
-  bool showSpecialOfferPopup() const {
-    return showSpecialOfferPopup_;
-  }
-  void setShowSpecialOfferPopup(bool value) {
-    showSpecialOfferPopup_ = value;
-  }
+  int shopContentIndex() const { return shopContentIndex_; }
+  void setShopContentIndex(int value) { shopContentIndex_ = value; }
+  float gameOverMusicTime() const { return gameOverMusicTime_; }
+  void setGameOverMusicTime(float value) { gameOverMusicTime_ = value; }
+  bool showSpecialOfferPopup() const { return showSpecialOfferPopup_; }
+  void setShowSpecialOfferPopup(bool value) { showSpecialOfferPopup_ = value; }
   // The next coin pack delivered is the special offer.
-  bool specialOfferPurchasing() const {
-    return specialOfferPurchasing_;
+  bool specialOfferPurchasing() const { return specialOfferPurchasing_; }
+  void setSpecialOfferPurchasing(bool value) { specialOfferPurchasing_ = value; }
+  bool showRefillPopup() const { return showRefillPopup_; }
+  void setShowRefillPopup(bool value) { showRefillPopup_ = value; }
+
+  // ---- Plain tuning: energyMax(), lavaSpeedInit(), snakeCooldown(zoneIndex), ... (key_table.inc) ----
+
+#define VALUE(kind, name, code, value) \
+  kind name() const {                  \
+    return Keys::name.Get();           \
   }
-  void setSpecialOfferPurchasing(bool value) {
-    specialOfferPurchasing_ = value;
+#define PER_ZONE(item, name, code, value)    \
+  item name(int zoneIndex) const {           \
+    return Keys::name.Item<item>(zoneIndex); \
   }
-  bool showRefillPopup() const {
-    return showRefillPopup_;
-  }
-  void setShowRefillPopup(bool value) {
-    showRefillPopup_ = value;
-  }
+#include "data/key_table.inc"
 
  private:
   void Initialize() override;
