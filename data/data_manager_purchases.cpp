@@ -2,6 +2,7 @@
 #include "ads/plugin_manager.h"
 #include "data/data_manager.h"
 #include "economy/purchaser.h"
+#include "frontend/state/game_state_controller.h"
 
 namespace game {
 namespace {
@@ -14,9 +15,10 @@ constexpr int kNoAdsProduct = 7;
 constexpr int kSpecialOfferProduct = 8;
 constexpr float kUsualRevenueShare = 0.7f;
 
-void ShowLoadingOverlay(bool) {}
-
-void PlayBuySound() {}
+// The store may answer while no screen exists.
+void ShowLoadingOverlay(bool show) {
+  if (GameStateController::instance) GameStateController::instance->ShowLoadingOverlay(show);
+}
 
 }  // namespace
 
@@ -45,7 +47,7 @@ void DataManager::IapRestore() {
 void DataManager::IapPurchased(int product, float price, std::string_view currency) {
   ShowLoadingOverlay(false);
   if (ProcessPurchase(product)) {
-    PlayBuySound();
+    if (GameStateController::instance) GameStateController::instance->PlayBuySound();
     setPlayerType(PlayerType::Buyer);
     setPlayerTypeCounter(0);
   }

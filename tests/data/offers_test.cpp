@@ -1,6 +1,7 @@
 #include <set>
 
 #include "economy/purchaser.h"
+#include "frontend/state/game_state_controller.h"
 #include "tests/data/data_fixture.h"
 
 namespace game {
@@ -106,6 +107,37 @@ TEST_F(OffersTest, TheStoreRefusesAndNothingIsDelivered) {
   EXPECT_EQ(dm().IapPrice(0), std::nullopt);
   EXPECT_EQ(dm().IapNameKey(0), "name");
   EXPECT_EQ(dm().IapDescriptionKey(1), "");
+}
+
+TEST_F(OffersTest, TheLoadingOverlayStaysOnlyWhileTheStoreIsAtWork) {
+  struct OpenStore : Purchaser {
+    bool BuyProduct(int product) override { return product == 1; }
+    bool RestorePurchases() override { return true; }
+  };
+  engine::NewObject("store").AddComponent<OpenStore>();
+  engine::GameObject& canvas = engine::NewObject("canvas");
+  auto& screens = canvas.AddComponent<GameStateController>();
+  screens.setEnabled(false);
+  screens.mainCanvas = canvas;
+  screens.loadingOverlayTemplate = engine::NewTemplate("overlay");
+  const auto overlayShown = [&] {
+    sim.Step();
+    return canvas.transform().childCount() > 0;
+  };
+
+  dm().IapPurchase(0);
+  EXPECT_FALSE(overlayShown());
+  dm().IapPurchase(1);
+  EXPECT_TRUE(overlayShown());
+  dm().IapPurchaseFailed(1);
+  EXPECT_FALSE(overlayShown());
+  dm().IapPurchase(1);
+  dm().IapPurchased(1, 1, "EUR");
+  EXPECT_FALSE(overlayShown());
+  dm().IapRestore();
+  EXPECT_TRUE(overlayShown());
+  dm().IapRestoringFinish();
+  EXPECT_FALSE(overlayShown());
 }
 
 TEST_F(OffersTest, DeathsMakeANotBuyerAndOnlyABuyerSeesNoVideos) {
