@@ -48,14 +48,16 @@ void AddPublisherControls(GameObject& root, MainMenuController& menu) {
   AddDecor(row, "Sprites/Ui/checkbox", {-36, 0});
   menu.tg->checkmark = AddDecor(row, "Sprites/Ui/checkmark", {-36, 0});
   menu.tg->checkmark->color = kEmberColor;
-  AddLabel(row, "str.title.accept", TextFontSize::Small, {6, 0}, 70).setColor(kQuietTextColor);
+  TextFieldNew& accept = AddLabel(row, "str.title.accept", TextFontSize::Small, {-29, 0}, 72);
+  accept.setColor(kQuietTextColor);
+  engine::RectTransform::Of(accept.gameObject()).setPivot({0, 0.5f});
 
   engine::Button& about = AddTextButton(row, "str.title.privacyPolicy", {73, 0}, {56, 14});
   about.OnDown.Subscribe(&menu, &MainMenuController::BtnDown);
   about.OnClick.Subscribe(&menu, &MainMenuController::About);
 
-  engine::Button& more = AddTextButton(root, "str.title.moreGames", {-4, -4}, {48, 14});
-  engine::RectTransform::Of(more.gameObject()).Pin({1, 1});
+  engine::Button& more = AddTextButton(root, "str.title.moreGames", {4, -4}, {48, 14});
+  engine::RectTransform::Of(more.gameObject()).Pin({0, 1});
   more.OnDown.Subscribe(&menu, &MainMenuController::BtnDown);
   more.OnClick.Subscribe(&menu, &MainMenuController::More);
   menu.more = more.gameObject();
