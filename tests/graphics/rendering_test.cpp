@@ -2,6 +2,7 @@
 
 #include <array>
 #include <limits>
+#include <set>
 
 #include "engine/graphics/backend/offscreen.h"
 #include "engine/graphics/png.h"
@@ -119,9 +120,22 @@ TEST_F(RenderingTest, TilesLeaveNoSeamsHighUpInTheWorldOrUnderAShakenCamera) {
       Show(dot, {column * kTile, kHeight + row * kTile}).transform().setLocalScale({12, 12});
     }
   }
-  for (int frame = 0; frame < 40; ++frame) {
+
+  // Edges that differ at all would come apart at some camera position.
+  camera.transform().setPosition({0, kHeight});
+  Step();
+  std::set<float> tops;
+  std::set<float> edges;
+  for (const DrawList::Command& command : Service<Renderer>().world().commands()) {
+    const Quad& quad = std::get<DrawList::Shape>(command).quad;
+    tops.insert(quad[0].y);
+    edges.insert({quad[0].y, quad[3].y});
+  }
+  EXPECT_EQ(edges.size(), tops.size() + 1);
+
+  for (int frame = 0; frame < 10; ++frame) {
     camera.transform().setPosition({frame * 0.00071f, kHeight + frame * 0.00113f});
-    camera.transform().setRotation(frame < 36 ? 0.0f : frame - 37.5f);
+    camera.transform().setRotation(frame < 6 ? 0.0f : frame - 7.5f);
     EXPECT_EQ(NextFrame().Count(kWhite), kScreenPixels) << frame;
   }
 }
