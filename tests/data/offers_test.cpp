@@ -1,6 +1,7 @@
 #include <set>
 
 #include "economy/purchaser.h"
+#include "frontend/audio/sound_controller.h"
 #include "frontend/state/game_state_controller.h"
 #include "tests/data/data_fixture.h"
 
@@ -115,6 +116,7 @@ TEST_F(OffersTest, TheLoadingOverlayStaysOnlyWhileTheStoreIsAtWork) {
     bool RestorePurchases() override { return true; }
   };
   engine::NewObject("store").AddComponent<OpenStore>();
+  engine::NewObject("sounds").AddComponent<SoundController>();
   engine::GameObject& canvas = engine::NewObject("canvas");
   auto& screens = canvas.AddComponent<GameStateController>();
   screens.setEnabled(false);
