@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include "engine/graphics/backend/offscreen.h"
 #include "engine/graphics/renderer.h"
 #include "tests/support/game_driver.h"
 
@@ -26,9 +27,11 @@ BENCHMARK(TitleFrameWhileFading)->Unit(benchmark::kMicrosecond);
 void TitleFrameDrawnInSoftware(benchmark::State& state) {
   test::Simulation simulation;
   test::LaunchPastIntro(simulation);
+  engine::Offscreen screen;
+  auto& renderer = engine::Service<engine::Renderer>();
   for (auto _ : state) {
     simulation.Step();
-    benchmark::DoNotOptimize(engine::Service<engine::Renderer>().Screenshot());
+    screen.Paint(renderer.world(), renderer.ui());
   }
 }
 BENCHMARK(TitleFrameDrawnInSoftware)->Unit(benchmark::kMillisecond);
