@@ -5,6 +5,7 @@
 #include "ads/publisher/zizivir.h"
 #include "app/templates/parts.h"
 #include "app/templates/title_screen.h"
+#include "economy/purchaser.h"
 #include "engine/audio/audio.h"
 #include "engine/core/scene.h"
 #include "engine/ui/event_system.h"
@@ -129,6 +130,7 @@ void BuildLogoScene(GameObject& root) {
 void BuildMainScene(GameObject& root) {
   root.AddChild("sound").AddComponent<SoundController>();
   root.AddChild("music").AddComponent<MusicController>();
+  root.AddChild("store").AddComponent<Purchaser>();
   AddStateMachine(root, AddMainCanvas(root));
   AddLoadingScreen(root);
   AddPublisherLayer(root);

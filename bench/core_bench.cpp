@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include "bench/allocation_counter.h"
 #include "engine/core/engine.h"
 #include "engine/core/scene.h"
 
@@ -23,6 +24,7 @@ struct Waiter : engine::Component {
 
 void StepFrames(benchmark::State& state, engine::Engine& engine) {
   engine.Step(kFrameSeconds);
+  const bench::AllocationCounter allocations(state);
   for (auto _ : state) engine.Step(kFrameSeconds);
 }
 

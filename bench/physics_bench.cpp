@@ -4,6 +4,7 @@
 #include <random>
 #include <vector>
 
+#include "bench/allocation_counter.h"
 #include "engine/core/engine.h"
 #include "engine/core/scene.h"
 #include "engine/physics/box_collider.h"
@@ -69,6 +70,7 @@ class Maze {
 
 void StepWithEveryMoverMoving(benchmark::State& state) {
   Maze maze;
+  const bench::AllocationCounter allocations(state);
   for (auto _ : state) {
     maze.MoveMovers();
     maze.physics().StepPhysics();
@@ -87,6 +89,7 @@ void ThousandRays(benchmark::State& state) {
   Maze maze;
   std::vector<Vec2> origins(kRays);
   for (Vec2& origin : origins) origin = maze.OpenCell();
+  const bench::AllocationCounter allocations(state);
   for (auto _ : state) {
     for (std::size_t i = 0; i < origins.size(); ++i) {
       benchmark::DoNotOptimize(maze.physics().Raycast(origins[i], kDirections[i % 4], 0.5f, 1 << kWallLayer));

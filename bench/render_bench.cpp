@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "bench/allocation_counter.h"
 #include "engine/graphics/backend/offscreen.h"
 #include "engine/graphics/renderer.h"
 #include "engine/ui/builders.h"
@@ -43,6 +44,7 @@ struct BusyStage : test::Stage {
 // A whole frame up to the finished draw lists: culling, sorting and walking the UI.
 void SubmitFrame(benchmark::State& state) {
   BusyStage stage;
+  const bench::AllocationCounter allocations(state);
   for (auto _ : state) stage.Step();
 }
 BENCHMARK(SubmitFrame)->Unit(benchmark::kMillisecond);

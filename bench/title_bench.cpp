@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include "bench/allocation_counter.h"
 #include "engine/graphics/backend/offscreen.h"
 #include "engine/graphics/renderer.h"
 #include "tests/support/game_driver.h"
@@ -10,6 +11,7 @@ namespace {
 void TitleFrame(benchmark::State& state) {
   test::Simulation simulation;
   test::LaunchPastIntro(simulation);
+  const bench::AllocationCounter allocations(state);
   for (auto _ : state) simulation.Step();
 }
 BENCHMARK(TitleFrame)->Unit(benchmark::kMicrosecond);
@@ -20,6 +22,7 @@ void TitleFrameWhileFading(benchmark::State& state) {
   test::LaunchToTitle(simulation);
   simulation.Run(3.2);
   engine::Service<engine::Time>().setTimeScale(0);  // the tweens keep running and never end
+  const bench::AllocationCounter allocations(state);
   for (auto _ : state) simulation.Step();
 }
 BENCHMARK(TitleFrameWhileFading)->Unit(benchmark::kMicrosecond);
