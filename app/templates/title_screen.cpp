@@ -16,6 +16,7 @@ using engine::Color;
 using engine::GameObject;
 
 constexpr engine::Vec2 kBottom{0.5f, 0};
+constexpr engine::Vec2 kDoorway{0.5f, 0.44f};  // leaving the title zooms into the dark above the hero
 
 GameObject& NewCloudTemplate(std::string_view spritePath) {
   GameObject& root = engine::NewTemplate("cloud");
@@ -88,7 +89,7 @@ void AddIntro(GameObject& root, MainMenuController& menu) {
 
 void BuildTitleScreen(GameObject& root) {
   root.setName("title screen");
-  engine::RectTransform::Of(root).Stretch();
+  engine::RectTransform::Of(root).Stretch().setPivot(kDoorway);
   root.AddComponent<Animator2d>();
   auto& menu = root.AddComponent<MainMenuController>();
   menu.bgMusic = engine::LoadAudioClip("Audio/title_music");
