@@ -25,12 +25,12 @@ class Callback {
   requires std::derived_from<T, Base> Callback(T* target, void (Base::*method)(Args...)) {
     static_assert(sizeof method == sizeof method_);
     std::memcpy(method_.data(), &method, sizeof method);
-    if constexpr (std::derived_from<Base, Object>) {
+    if constexpr (std::derived_from<T, Object>) {
       object_ = target;
     } else {
       plainTarget_ = static_cast<Base*>(target);
     }
-    call_ = &CallMethod<Base>;
+    call_ = &CallMethod<T, Base>;
   }
 
   template <class F>
@@ -53,14 +53,14 @@ class Callback {
   }
 
  private:
-  template <class T>
+  template <class T, class Base>
   static void CallMethod(const Callback& self, Args... args) {
-    void (T::*method)(Args...);
+    void (Base::*method)(Args...);
     std::memcpy(&method, self.method_.data(), sizeof method);
     if constexpr (std::derived_from<T, Object>) {
-      if (Object* target = self.object_.get()) (static_cast<T*>(target)->*method)(args...);
+      if (Base* target = static_cast<T*>(self.object_.get())) (target->*method)(args...);
     } else {
-      (static_cast<T*>(self.plainTarget_)->*method)(args...);
+      (static_cast<Base*>(self.plainTarget_)->*method)(args...);
     }
   }
 

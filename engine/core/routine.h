@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <exception>
+#include <type_traits>
 #include <utility>
 
 #include "engine/core/handle.h"
@@ -27,7 +28,8 @@ struct Wait {
 // as "what to do afterwards", and a default-made one stands for "nothing".
 //
 // Write routines as member functions and take arguments by value: references and lambda captures do not
-// outlive the call.
+// outlive the call. Never write a lambda that owns something (a captured string, say) inside a co_await
+// expression: g++ 12 destroys it twice. Give it a name first.
 class [[nodiscard]] Routine {
  public:
   struct promise_type;
@@ -137,6 +139,8 @@ struct WaitAwaiter : std::suspend_always {
 // Goes straight on when the condition holds; otherwise asks it once a frame.
 template <std::predicate Condition>
 class [[nodiscard]] WaitUntil {
+  static_assert(std::is_trivially_destructible_v<Condition>, "capture by reference; see the note on Routine");
+
  public:
   explicit WaitUntil(Condition condition) : condition_(std::move(condition)) {}
 

@@ -158,6 +158,7 @@ void Scene::FlushDestroys() {
     for (; componentsDone < doomedComponents_.size(); ++componentsDone) {
       if (Component* component = doomedComponents_[componentsDone].get()) component->Retire();
     }
+    DoomLateChildren();
   }
 
   for (const Handle<Component>& doomed : doomedComponents_) {
@@ -186,6 +187,15 @@ void Scene::Retire(GameObject& object) {
     Retire(transform.GetChild(i).gameObject());
     if (transform.childCount() < countBefore)
       i = -1;  // a hook moved siblings away; retiring twice is harmless
+  }
+}
+
+// A hook may have moved something under an object that was already retired.
+void Scene::DoomLateChildren() {
+  for (const Handle<GameObject>& retired : retired_) {
+    for (const Transform* child : retired->transform().children()) {
+      if (!child->gameObject().dying_) Destroy(child->gameObject());
+    }
   }
 }
 

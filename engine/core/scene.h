@@ -62,6 +62,7 @@ class Scene {
   void DestroyTopLevel(bool survivorsToo);
   void FlushDestroys();
   void Retire(GameObject& object);
+  void DoomLateChildren();
   void Free(GameObject& object);
 
   std::unique_ptr<GameObject> top_;

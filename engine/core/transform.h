@@ -39,8 +39,8 @@ class Transform : public Object {
 
   // Null for a top-level object.
   Transform* parent() const { return parent_ && parent_->parent_ ? parent_ : nullptr; }
-  // Makes this the last child of `parent` (null: a top-level object), keeping either its world pose or its
-  // local one. Hooks run at once if that changes whether the object is active.
+  // Moves this to the end of the children of a new `parent` (null: the top level), keeping either its world
+  // pose or its local one. Hooks run at once if that changes whether the object is active.
   void SetParent(Transform* parent, bool keepWorldPose = true);
   // Also true for `ancestor` itself.
   bool IsChildOf(const Transform& ancestor) const;

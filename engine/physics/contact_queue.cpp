@@ -67,6 +67,9 @@ ContactQueue::Change ContactQueue::Describe(b2Contact& contact, bool enter) {
 
 void ContactQueue::Tell(const Side& side, const Side& other, bool enter) {
   if (!side.listens || !side.collider || !other.collider) return;
+  // A pool may have handed one of them out again since, and this is no news of its new life.
+  const auto switchedOnAgain = [](const Side& one) { return one.collider->order_ != one.order; };
+  if (enter ? switchedOnAgain(side) : !other.listens && switchedOnAgain(other)) return;
   side.collider->gameObject().Notify(enter ? &Component::OnTriggerEnter : &Component::OnTriggerExit,
                                      *other.collider);
 }

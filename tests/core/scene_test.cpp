@@ -192,14 +192,32 @@ TEST_F(SceneTest, OnDestroyCanSaveDescendantsIntoAPool) {
   EXPECT_EQ(Service<Scene>().top().childCount(), 1);
 }
 
-struct Wiring : Component {
-  void Count() { ++count; }
+TEST_F(SceneTest, AnObjectMovedIntoADyingTreeGetsItsOnDestroyToo) {
+  GameObject& layer = NewObject("layer");
+  const Handle<Probe> stray = AddProbe(NewObject("stray"));
+  Probe& mover = AddProbe(NewObject("mover"));
+  mover.actOn = "Destroy";
+  mover.action = [&] { stray->transform().SetParent(&layer.transform()); };
 
+  Destroy(layer);
+  Destroy(mover.gameObject());
+  Step();
+
+  EXPECT_THAT(Heard(), testing::EndsWith("mover.Destroy stray.Disable stray.Destroy "));
+  EXPECT_FALSE(stray);
+}
+
+// Its method belongs to no component class, like those of the screens' roles.
+struct Counting {
+  void Count() { ++count; }
+  int count = 0;
+};
+
+struct Wiring : Component, Counting {
   Handle<GameObject> inside;
   Handle<GameObject> outside;
   std::vector<Handle<Transform>> parts;
   Event<> pressed;
-  int count = 0;
 };
 
 TEST_F(SceneTest, InstantiateRedirectsReferencesIntoTheCopy) {

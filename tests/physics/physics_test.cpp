@@ -265,10 +265,17 @@ TEST_F(PhysicsTest, ObjectsThatLeftTheSceneHearNothingMore) {
   GameObject& trigger = Tile("trigger", {}).gameObject();
   Step();
 
-  coin.SetActive(false);  // given back to a pool and handed out again before the next step
-  coin.transform().setPosition({9, 9});
-  coin.SetActive(true);
-  EXPECT_EQ(Step(), "player-coin ");
+  const auto reuse = [](GameObject& object) {  // given back to a pool and handed out again at once
+    object.SetActive(false);
+    object.transform().setPosition({9, 9});
+    object.SetActive(true);
+  };
+  reuse(coin);
+  EXPECT_EQ(Step(), "");
+
+  coin.transform().setPosition({});
+  player.GetComponent<Witness>()->onEnter = [&](Collider& other) { reuse(other.gameObject()); };
+  EXPECT_EQ(Step(), "player+coin ");
 
   Destroy(trigger);
   EXPECT_EQ(Step() + Step(), "");
