@@ -3,13 +3,18 @@
 #include "frontend/text/text_field_listener.h"
 
 namespace game {
+namespace {
+
+// Makes the capitals of the size classes 5, 7, 9 and 3 canvas units high.
+constexpr float kTextUnit = 0.2f;
+
+}  // namespace
 
 TextFieldNew& AddLabel(engine::Parent parent, std::string_view textKey, TextFontSize fontSize,
                        engine::Vec2 position, float maxWidth) {
   engine::GameObject& object =
       engine::AddRect(parent, textKey.empty() ? "label" : textKey, position).gameObject();
   object.SetActive(false);  // no hooks until it is whole, even under a live parent
-  object.transform().setLocalScale({kLabelScale, kLabelScale});
 
   engine::Text& text = engine::AddText(object, "text", "", /*fontSize=*/1);
   text.gameObject().AddComponent<TextFieldListener>();
@@ -18,7 +23,8 @@ TextFieldNew& AddLabel(engine::Parent parent, std::string_view textKey, TextFont
   label.textComponent = text;
   label.textComponentTransform = text.rectTransform();
   label.fontSize = fontSize;
-  label.maxWidth = maxWidth / kLabelScale;
+  label.textUnit = kTextUnit;
+  label.maxWidth = maxWidth;
   label.setTextKey(textKey);
 
   object.SetActive(true);

@@ -7,10 +7,6 @@
 
 namespace game {
 
-// Labels are laid out large and shown at this scale, so their own lengths (rectangle, maxWidth, maxHeight)
-// are five to the canvas unit.
-inline constexpr float kLabelScale = 0.2f;
-
 // For templates: a label, named after its key, as a last child. Give an empty key for a plain text.
 // `position` and `maxWidth` (0: no limit) are in canvas units.
 TextFieldNew& AddLabel(engine::Parent parent, std::string_view textKey, TextFontSize fontSize,

@@ -50,13 +50,15 @@ void TextFieldNew::setBgColor(engine::Color color) {
 }
 
 void TextFieldNew::UpdateSize() {
-  const engine::Vec2 box = textComponentTransform->sizeDelta() + engine::Vec2{sParam(), -4 * sParam()};
+  const engine::Vec2 padding{sParam(), -4 * sParam()};
+  const engine::Vec2 box = (textComponentTransform->sizeDelta() + padding) * textUnit;
   float scale = 1;
   if (maxWidth > maxHeight && box.x > maxWidth) scale = maxWidth / box.x;
   if (maxWidth < maxHeight && box.y > maxHeight) scale = maxHeight / box.y;
 
-  textComponent->transform().setLocalScale({scale, scale});
-  textComponentTransform->setAnchoredPosition({scale * 0.5f * sParam(), 0});
+  const float textScale = scale * textUnit;
+  textComponent->transform().setLocalScale({textScale, textScale});
+  textComponentTransform->setAnchoredPosition({textScale * 0.5f * sParam(), 0});
   engine::RectTransform::Of(gameObject()).setSizeDelta(box * scale);
   textFieldDidResized(*this);
 }
@@ -75,6 +77,7 @@ void TextFieldNew::Awake() {
 void TextFieldNew::OnEnable() {
   DataManager::OnLanguageChanged.Subscribe(this, &TextFieldNew::OnLanguageChanged);
   UpdateText();
+  UpdateSize();  // the listener on the text child is not live yet
 }
 
 void TextFieldNew::OnDisable() {

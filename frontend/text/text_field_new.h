@@ -17,7 +17,8 @@ class TextFieldNew;
 using TextFieldResizedCallback = engine::Callback<TextFieldNew&>;
 
 // The label of every screen: a plain or a localised text, in capitals and in the language's font. It follows
-// language changes and fits its own rectangle to the text. AddLabel (label.h) builds one.
+// language changes and fits its own rectangle to the text while it is enabled, so a screen can read that size
+// from its Start on. AddLabel (label.h) builds one.
 class TextFieldNew : public engine::Component {
  public:
   // What is shown.
@@ -44,6 +45,8 @@ class TextFieldNew : public engine::Component {
   // Set by the template.
   TextFontSize fontSize = TextFontSize::Small;
   TextAligment aligment = TextAligment::Center;
+  // What one unit of the text child, in which font sizes are counted, measures in the label.
+  float textUnit = 1;
   // Only the larger of the two limits holds; when they are equal there is none.
   float maxWidth = 0;
   float maxHeight = 0;

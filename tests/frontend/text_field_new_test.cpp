@@ -100,6 +100,7 @@ TEST_F(TextFieldNewTest, OnlyTheLargerLimitShrinksTheText) {
   } cases[] = {{0, 0, 1},      {300, 0, 0.75f}, {500, 0, 1}, {0, 20, 0.5f},
                {10, 20, 0.5f}, {300, 310, 1},   {20, 20, 1}};
   TextFieldNew& label = Show(NewTemplate(""));
+  label.textUnit = 1;
   label.textComponent->setFitsRect(false);
   label.textComponentTransform->setSizeDelta({395, 60});  // a box of 400 x 40
   for (const auto& c : cases) {
@@ -113,12 +114,24 @@ TEST_F(TextFieldNewTest, OnlyTheLargerLimitShrinksTheText) {
   }
 }
 
+TEST_F(TextFieldNewTest, TheBoxIsInCanvasUnitsAndRightAsSoonAsTheLabelShows) {
+  TextFieldNew& label = Show(NewTemplate("str.loading"));
+  const float width = BoxOf(label).x;
+  EXPECT_FLOAT_EQ(width, (label.textComponent->preferredWidth() + 5) * 0.2f);
+  EXPECT_EQ(label.transform().localScale(), (Vec2{1, 1})) << "screens tween labels to scale 1";
+
+  label.gameObject().SetActive(false);
+  label.setTextKey("str.title.tapToPlay");
+  label.gameObject().SetActive(true);
+  EXPECT_GT(BoxOf(label).x, width);
+}
+
 TEST_F(TextFieldNewTest, TheOwnerHearsOfTheFirstFitBeforeItIsDrawnAndOfLaterOnesAtOnce) {
   TextFieldNew& label = Show(NewTemplate("str.loading"));
   float heardWidth = 0;
   label.textFieldDidResized = [&](TextFieldNew& resized) { heardWidth = BoxOf(resized).x; };
   simulation_.Step();
-  EXPECT_FLOAT_EQ(heardWidth, label.textComponent->preferredWidth() + 5);
+  EXPECT_EQ(heardWidth, BoxOf(label).x);
 
   const float before = heardWidth;
   label.setText("a much longer text");
