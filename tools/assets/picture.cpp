@@ -1,42 +1,32 @@
 #include "tools/assets/picture.h"
 
-#include <SDL_image.h>
-
-#include <memory>
-
-#include "tools/assets/source_file.h"
+#include "engine/graphics/png.h"
+#include "engine/services/files.h"
 
 namespace tools {
 namespace {
 
-constexpr Uint32 kFormat = SDL_PIXELFORMAT_RGBA8888;
-
-using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
-
-int Pitch(const Picture& picture) {
-  return picture.width * static_cast<int>(sizeof(Rgba));
-}
+constexpr engine::PictureLimits kLimits{.maxSide = 16384};  // a flip-book is one long strip
 
 }  // namespace
 
 std::optional<Picture> ReadPng(const std::filesystem::path& file) {
-  const Surface surface(IMG_Load(file.c_str()), SDL_FreeSurface);
-  if (!surface) return std::nullopt;
-  Picture picture{surface->w, surface->h, std::vector<Rgba>(surface->w * surface->h)};
-  if (SDL_ConvertPixels(surface->w, surface->h, surface->format->format, surface->pixels, surface->pitch,
-                        kFormat, picture.pixels.data(), Pitch(picture)) != 0) {
-    return std::nullopt;
+  const auto decoded = engine::DecodePicture(engine::ReadFile(file).value_or(""), kLimits);
+  if (!decoded) return std::nullopt;
+  Picture picture{decoded->width, decoded->height, std::vector<Rgba>(decoded->rgba.size() / sizeof(Rgba))};
+  for (std::size_t i = 0; i < decoded->rgba.size(); ++i) {
+    Rgba& pixel = picture.pixels[i / sizeof(Rgba)];
+    pixel = pixel << 8 | decoded->rgba[i];
   }
   return picture;
 }
 
-void WritePng(const std::filesystem::path& file, Picture picture) {
-  const Surface surface(
-      SDL_CreateRGBSurfaceWithFormatFrom(picture.pixels.data(), picture.width, picture.height,
-                                         SDL_BITSPERPIXEL(kFormat), Pitch(picture), kFormat),
-      SDL_FreeSurface);
-  if (!surface || IMG_SavePNG(surface.get(), file.c_str()) != 0)
-    throw AssetError(file.string(), SDL_GetError());
+void WritePng(const std::filesystem::path& file, const Picture& picture) {
+  engine::Picture bytes{picture.width, picture.height, {}};
+  for (const Rgba pixel : picture.pixels) {
+    for (const int shift : {24, 16, 8, 0}) bytes.rgba.push_back(static_cast<std::uint8_t>(pixel >> shift));
+  }
+  engine::SavePng(bytes, file);
 }
 
 }  // namespace tools

@@ -19,6 +19,6 @@ struct Picture {
 
 // Nothing when the file is missing or damaged.
 std::optional<Picture> ReadPng(const std::filesystem::path& file);
-void WritePng(const std::filesystem::path& file, Picture picture);
+void WritePng(const std::filesystem::path& file, const Picture& picture);
 
 }  // namespace tools

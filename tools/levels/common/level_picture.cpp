@@ -3,20 +3,14 @@
 #include <SDL_image.h>
 
 #include <algorithm>
-#include <memory>
 #include <stdexcept>
+
+#include "engine/graphics/backend/sdl_pointer.h"
 
 namespace tools {
 namespace {
 
-using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
-
 constexpr int kGapTiles = 1;
-
-Surface Own(SDL_Surface* surface) {
-  if (!surface) throw std::runtime_error(SDL_GetError());
-  return {surface, SDL_FreeSurface};
-}
 
 SDL_Rect TileRect(int column, int row) {
   return {column * kTilePixels, row * kTilePixels, kTilePixels, kTilePixels};
@@ -42,9 +36,10 @@ void SaveLevelPicture(std::span<const Grid> levels, const std::filesystem::path&
     columns += level.width() + kGapTiles;
     rows = std::max(rows, level.height());
   }
-  const Surface tileset = Own(IMG_Load(tilesetPicture.c_str()));
-  const Surface picture = Own(
-      SDL_CreateRGBSurfaceWithFormat(0, columns * kTilePixels, rows * kTilePixels, 0, SDL_PIXELFORMAT_RGB24));
+  const auto tileset = engine::Own(IMG_Load(tilesetPicture.c_str()), "the tileset");
+  const auto picture = engine::Own(
+      SDL_CreateRGBSurfaceWithFormat(0, columns * kTilePixels, rows * kTilePixels, 0, SDL_PIXELFORMAT_RGB24),
+      "a picture");
   int firstColumn = 0;
   for (const Grid& level : levels) {
     DrawLevel(level, firstColumn, *tileset, *picture);
