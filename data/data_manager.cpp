@@ -12,11 +12,6 @@ namespace {
 constexpr std::string_view kOpenStage = "0";
 constexpr std::size_t kDebugOpenStages = 151;
 
-template <class... Events>
-void ClearAll(Events&... events) {
-  (events.Clear(), ...);
-}
-
 }  // namespace
 
 void DataManager::Initialize() {
@@ -46,9 +41,6 @@ void DataManager::Initialize() {
 
 void DataManager::OnDestroy() {
   Singleton::OnDestroy();
-  ClearAll(OnCoinsChanged, OnMaskChanged, OnSpinsChanged, OnEnergyChanged, OnScoreChanged, OnStarsChanged,
-           OnMusicMute, OnSoundMute, OnMaskUnlocked, SpecialOfferDisabled, OnIapPurchased, OnIapRestored,
-           OnMissionComplete, OnLanguageChanged);
 }
 
 void DataManager::WriteDefaultsOfNewVersion() {

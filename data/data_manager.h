@@ -15,7 +15,7 @@
 #include "data/levels/level_library.h"
 #include "data/records.h"
 #include "data/singleton.h"
-#include "engine/core/event.h"
+#include "engine/core/static_event.h"
 
 namespace engine {
 class Font;
@@ -41,21 +41,21 @@ class DataManager : public Singleton<DataManager> {
 
   // ---- Change events. Their subscriptions end with the data store. ----
 
-  static inline engine::Event<> OnCoinsChanged;
-  static inline engine::Event<> OnMaskChanged;
-  static inline engine::Event<> OnSpinsChanged;
-  static inline engine::Event<> OnEnergyChanged;
-  static inline engine::Event<int> OnScoreChanged;
-  static inline engine::Event<int> OnStarsChanged;
-  static inline engine::Event<bool> OnMusicMute;  // also true while an ad plays
-  static inline engine::Event<bool> OnSoundMute;
-  static inline engine::Event<int> OnMaskUnlocked;  // masksToUnlock
-  static inline engine::Event<bool> SpecialOfferDisabled;
-  static inline engine::Event<int> OnIapPurchased;  // the product
-  static inline engine::Event<int> OnIapRestored;
-  static inline engine::Event<int>
+  static inline engine::StaticEvent<> OnCoinsChanged;
+  static inline engine::StaticEvent<> OnMaskChanged;
+  static inline engine::StaticEvent<> OnSpinsChanged;
+  static inline engine::StaticEvent<> OnEnergyChanged;
+  static inline engine::StaticEvent<int> OnScoreChanged;
+  static inline engine::StaticEvent<int> OnStarsChanged;
+  static inline engine::StaticEvent<bool> OnMusicMute;  // also true while an ad plays
+  static inline engine::StaticEvent<bool> OnSoundMute;
+  static inline engine::StaticEvent<int> OnMaskUnlocked;  // masksToUnlock
+  static inline engine::StaticEvent<bool> SpecialOfferDisabled;
+  static inline engine::StaticEvent<int> OnIapPurchased;  // the product
+  static inline engine::StaticEvent<int> OnIapRestored;
+  static inline engine::StaticEvent<int>
       OnMissionComplete;  // the claimed slot, or -1 when a spin advanced a mission
-  static inline engine::Event<std::string_view> OnLanguageChanged;
+  static inline engine::StaticEvent<std::string_view> OnLanguageChanged;
 
   // ---- Start-up, analytics and list readers (data_manager.cpp) ----
 

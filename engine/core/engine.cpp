@@ -5,6 +5,7 @@
 #include "engine/core/delayed_calls.h"
 #include "engine/core/routine_scheduler.h"
 #include "engine/core/scene.h"
+#include "engine/core/static_event.h"
 #include "engine/core/time.h"
 #include "engine/input/input.h"
 
@@ -14,6 +15,7 @@ Engine::Engine() {
   if (FindService<Engine>()) throw std::logic_error("only one engine can run at a time");
   detail::service<Engine> = this;
   ++launchId_;
+  detail::StaticEventList::ClearAll();
   const Time& time = Provide<Time>();
   Provide<Input>();
   Provide<RoutineScheduler>(time);
@@ -24,6 +26,7 @@ Engine::Engine() {
 Engine::~Engine() {
   Service<Scene>().Clear();
   while (!services_.empty()) services_.pop_back();
+  detail::StaticEventList::ClearAll();
   detail::service<Engine> = nullptr;
 }
 
