@@ -35,9 +35,9 @@ AudioOutput::AudioOutput(bool silent) {
     LogWarning("No sound device: running silently");
   }
   silent_ = true;
-  // OpenAL tries every sound system when first used, which starts a sound server; the null one opens nothing.
-  // It reads this once per process.
-  if (silent) setenv("ALSOFT_DRIVERS", "null", 1);
+  // When first used, OpenAL tries every sound system it knows, which starts a sound server. A name that is no
+  // driver leaves it none; the silent output needs none. It reads this once per process.
+  if (silent) setenv("ALSOFT_DRIVERS", "none", 1);
   if (!Open(alcLoopbackOpenDeviceSOFT(nullptr), kSilentAttributes)) {
     throw StartupError("OpenAL cannot open its silent output");
   }
