@@ -64,7 +64,8 @@ TEST_F(ProgramTest, AHeadlessRunKeepsToTheUsersFoldersAndStartsNoSoundServer) {
       << Output();
   std::vector<std::string> written;
   for (const auto& entry : fs::recursive_directory_iterator(home)) {
-    if (entry.is_regular_file()) written.push_back(fs::relative(entry.path(), home).string());
+    if (entry.is_symlink() || !entry.is_directory())
+      written.push_back(fs::relative(entry.path(), home).string());
   }
   EXPECT_THAT(written, testing::ElementsAre(".local/share/cinderclimb/preferences.db"));
 }
