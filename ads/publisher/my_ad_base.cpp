@@ -22,12 +22,12 @@ MyADBase::~MyADBase() {
 void MyADBase::Show() {
   const bool available = IsAvailableState(MyAdsManager::GetAdState(m_AdID).front());
   GameCallSDK& bridge = MyGameCallSDK::Instance();
-  if (m_AdType == MyADType::Video) {
-    if (available) return bridge.AppCallSDK(m_AdID);
-    if (DialogMgr::_Instance) DialogMgr::_Instance->ShowDialog(kNoVideoToast);
+  if (!available) {
+    closed_ = true;  // never asked for, so never paid
+    if (m_AdType == MyADType::Video && DialogMgr::_Instance) DialogMgr::_Instance->ShowDialog(kNoVideoToast);
     return;
   }
-  if (!available) return;
+  if (m_AdType == MyADType::Video) return bridge.AppCallSDK(m_AdID);
   if (m_AdDelayTime <= 0) return bridge.AppCallSDK(m_AdID);
   const auto delayMs = static_cast<std::int64_t>(std::trunc(m_AdDelayTime)) * 1000;
   m_AdTimer = bridge.AddTimer(delayMs, 0, [this] {
