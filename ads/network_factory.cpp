@@ -1,6 +1,7 @@
 #include "ads/network_factory.h"
 
 #include "ads/ad_keys.h"
+#include "ads/crosspromo/network_quillorn.h"
 #include "ads/networks/network_ad_colony.h"
 #include "ads/networks/network_applovin.h"
 #include "ads/networks/network_appodeal.h"
@@ -22,7 +23,8 @@ constexpr std::string_view kHandler = "AdsManager";
 }  // namespace
 
 std::unique_ptr<AdNetwork> MakeNetwork(std::string_view id, std::span<const NetworkParams> params,
-                                       const AdsSettings& /*settings*/) {
+                                       const AdsSettings& settings) {
+  if (id == AdNetworkName::quillo) return std::make_unique<NetworkQuillorn>(settings, params);
   if (id == AdNetworkName::adColony) return std::make_unique<NetworkAdColony>(params);
   if (id == AdNetworkName::applovin) return std::make_unique<NetworkApplovin>(kHandler, params);
   if (id == AdNetworkName::appodeal) return std::make_unique<NetworkAppodeal>(params);

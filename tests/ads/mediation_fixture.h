@@ -5,6 +5,7 @@
 
 #include "ads/ad_keys.h"
 #include "ads/ads_manager.h"
+#include "data/lists.h"
 #include "data/settings.h"
 #include "data/string_ext.h"
 #include "engine/services/preferences.h"
