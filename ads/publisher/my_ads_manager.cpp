@@ -5,6 +5,7 @@
 #include "ads/publisher/channel_manager.h"
 #include "ads/publisher/my_game_call_sdk.h"
 #include "ads/publisher/publisher_plugin.h"
+#include "data/log.h"
 #include "data/secure_text.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
@@ -141,7 +142,7 @@ void MyAdsManager::InitAPPConfig(std::string_view /*appId*/, std::string_view /*
   std::optional<std::string> text;
   if (auto* plugin = engine::FindService<PublisherPlugin>()) text = plugin->AppCallIOSBackAppIdCpId();
   if (!text) {
-    engine::LogWarning("MyAdsManager: the publisher gave no channel configuration");
+    Log::Error("MyAdsManager: the publisher gave no channel configuration");
     text = std::string(kDefaultConfig);
   }
   if (!text->empty()) {
@@ -155,7 +156,7 @@ void MyAdsManager::InitAPPConfig(std::string_view /*appId*/, std::string_view /*
       ChannelManager::Instance().SetConfig(*config, logoHeight, logoWidth);
     }
   }
-  engine::LogInfo("MyAdsManager: APPID " + m_AppID + ", CPID " + m_CPID + ", OAID " + m_OAID);
+  Log::Info("MyAdsManager: APPID " + m_AppID + ", CPID " + m_CPID + ", OAID " + m_OAID);
 }
 
 void MyAdsManager::StartRepeatReportData() {
