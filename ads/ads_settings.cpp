@@ -13,8 +13,8 @@ constexpr std::string_view kLineBreaks = "\r\n";
 constexpr std::string_view kBlanks = " \t";
 constexpr std::string_view kVersions = "versions:";
 
-bool Contains(std::string_view text, std::string_view part) {
-  return text.find(part) != std::string_view::npos;
+bool Contains(std::string_view text, std::string_view piece) {
+  return text.find(piece) != std::string_view::npos;
 }
 
 std::string_view After(std::string_view token, char separator) {
