@@ -38,6 +38,7 @@ Settings Settings::Load(const engine::Resources& resources) {
   settings.secureKey = sizedText("secureKey", engine::kAes256KeySize);
   settings.signingText = sizedText("signingText", kSigningTextSize);
   settings.timeServer = text("timeServer");
+  settings.adsServer = text("adsServer");
   settings.rateUsUrlAndroid = text("rateUsUrlAndroid");
   settings.rateUsUrl = text("rateUsUrl");
   settings.rateUsUrlIOS = text("rateUsUrlIOS");
