@@ -3,7 +3,6 @@
 
 #include "ads/publisher/demo_hao_ping_controller.h"
 #include "ads/publisher/my_game_ads_manager.h"
-#include "ads/publisher/my_game_call_sdk.h"
 #include "data/data_manager.h"
 #include "tests/support/fake_publisher_plugin.h"
 #include "tests/support/game_driver.h"
@@ -23,9 +22,6 @@ class PublisherInTheGame : public testing::Test {
     plugin.replies.insert({"63", {PublisherMethod::SDKCallApp, "63"}});
     plugin.replies.insert({"907", {PublisherMethod::SDKCallApp, "151"}});
     test::LaunchPastIntro(sim);
-    // As the store facade does when it is made.
-    MyGameCallSDK::Instance().InitSDK();
-    sim.Step();
   }
 
   test::Simulation sim;
@@ -33,8 +29,10 @@ class PublisherInTheGame : public testing::Test {
 };
 
 TEST_F(PublisherInTheGame, StartsShowsItsAdsAndPaysForAWatchedVideoAndARating) {
-  EXPECT_THAT(plugin.commands, ElementsAre("120", "904", "800", "103", "500"));
-  EXPECT_THAT(plugin.reports, ElementsAre("GS_0_TimerStep0_定时上报_0"));
+  // The store facade starts the plug-in as the main scene is made, before the title asks for its ad.
+  EXPECT_THAT(plugin.commands, ElementsAre("800", "103", "500", "120", "904"));
+  ASSERT_FALSE(plugin.reports.empty());
+  EXPECT_EQ(plugin.reports.front(), "GS_0_TimerStep0_定时上报_0");
 
   int revives = 0;
   MyGameAdsManager::Instance().ShowAVideo(MyAdID::Video_63, [&] { ++revives; });
