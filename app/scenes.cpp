@@ -5,6 +5,7 @@
 #include "ads/publisher/zizivir.h"
 #include "app/templates/parts.h"
 #include "app/templates/title_screen.h"
+#include "economy/energy/energy_refill_template.h"
 #include "economy/purchaser.h"
 #include "engine/audio/audio.h"
 #include "engine/core/scene.h"
@@ -17,6 +18,8 @@
 #include "frontend/state/game_state_controller.h"
 #include "frontend/text/label.h"
 #include "screens/hub/hub_template.h"
+#include "screens/hub/new_level_template.h"
+#include "screens/stage_info/stage_info_template.h"
 
 namespace game {
 namespace {
@@ -78,13 +81,10 @@ void SetEmptyTemplates(GameStateController& states) {
   states.saveGamePopupTemplate = engine::NewTemplate("revive");
   states.stageResultsTemplate = engine::NewTemplate("stage results");
   states.stageDefeatTemplate = engine::NewTemplate("stage defeat");
-  states.stageInfoTemplate = engine::NewTemplate("stage info");
-  states.newLevelPopupTemplate = engine::NewTemplate("new level");
   states.missionsPopupTemplate = engine::NewTemplate("missions");
   states.roulettePopupTemplate = engine::NewTemplate("prize wheel");
   states.shopPopupTemplate = engine::NewTemplate("shop");
   states.coisShopPopupTemplate = engine::NewTemplate("coins shop");
-  states.energyRefillTemplate = engine::NewTemplate("energy refill");
   states.specialOfferTemplate = engine::NewTemplate("special offer");
 }
 
@@ -101,6 +101,9 @@ void AddStateMachine(GameObject& root, GameObject& canvas) {
 
   states.mainMenuScreenTemplate = engine::Template(&BuildTitleScreen);
   states.gameOverScreenTemplate = engine::Template(&BuildHubScreen);
+  states.stageInfoTemplate = engine::Template(&BuildStageInfoPopup);
+  states.newLevelPopupTemplate = engine::Template(&BuildNewLevelPopup);
+  states.energyRefillTemplate = engine::Template(&BuildEnergyRefillPopup);
   states.loadingOverlayTemplate = engine::Template(&BuildLoadingOverlay);
   SetEmptyTemplates(states);
 }
