@@ -81,6 +81,7 @@ void StageInfoController::ShowShields() {
 }
 
 void StageInfoController::BtnBuyShieldPressed() {
+  if (shieldsShown() >= dm_->pwShieldsCountMax()) return;  // a second press in the frame of the last buy
   const int cost = dm_->pwShieldCost();
   if (dm_->coinsCount() < cost) return States().ShowCoinsShop(true);
   dm_->TrackEvent(Events::EVENT_ACTION_BOUGHT_SHIELD, "stage", 0);
