@@ -17,7 +17,7 @@ using engine::GameObject;
 using engine::Vec2;
 
 constexpr Color kOpenColor = Color::Hex(0xffab2e);
-constexpr Color kLockedColor = Color::Hex(0x4d3270);
+constexpr Color kLockedColor = Color::Hex(0x73509c);
 constexpr Color kLineOpenColor = Color::Hex(0xf0382b);
 constexpr Color kLineLockedColor = Color::Hex(0x33204d);
 constexpr float kLineThickness = 2;

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <string>
 
+#include "ads/ads_manager.h"
 #include "data/data_manager.h"
 #include "data/time_manager.h"
 #include "economy/block_coins_controller.h"
@@ -21,6 +22,7 @@
 #include "screens/map/button_arcade_level_controller.h"
 #include "screens/map/scroll_levels_controller.h"
 #include "screens/stage_info/stage_info_controller.h"
+#include "tests/support/fake_publisher_plugin.h"
 #include "tests/support/game_driver.h"
 
 namespace game {
@@ -104,6 +106,46 @@ TEST_F(HubTest, ARunWithoutScoreGivesInputBackRightAfterTheArrival) {
   }
 }
 
+TEST_F(HubTest, ThePiecesComeInPastTheirPlacesAndSettle) {
+  AfterRun(0, 0, true);
+  GameOverController& arriving = Enter();
+  struct Moment {
+    double at;
+    float headerY;
+    float scoreCaptionX;
+    float scoreValueX;
+    float bottomY;
+    float gatesScale;
+  };
+  double now = 0;
+  for (const Moment& m : {Moment{0, 70, -200, 200, -100, 0}, Moment{0.4 + 0.15, -6, 6, -6, 6, 1},
+                          Moment{0.6 + kFrame, 0, 0, 0, 0, 1}}) {
+    simulation_.Run(m.at - now);
+    now = m.at;
+    EXPECT_NEAR(arriving.blockTopTransform->anchoredPosition().y, m.headerY, 0.5f) << m.at;
+    EXPECT_NEAR(arriving.lblScoreTransform->anchoredPosition().x, m.scoreCaptionX, 0.5f) << m.at;
+    EXPECT_NEAR(arriving.blockScoreValueTransform->anchoredPosition().x, m.scoreValueX, 0.5f) << m.at;
+    EXPECT_NEAR(arriving.blockBottomTransform->anchoredPosition().y, m.bottomY, 0.5f) << m.at;
+    EXPECT_NEAR(arriving.gatesTransform->transform().localScale().x, m.gatesScale, 0.01f) << m.at;
+  }
+}
+
+TEST_F(HubTest, EveryTabAsksForItsInterstitial) {
+  auto& plugin = test::FakePublisherPlugin::Install();
+  for (const char* id : {"160", "161", "162"}) plugin.states[id] = "1";
+  AfterRun(0, 0, false);
+  Enter();
+  simulation_.Run(1);
+  hub().BtnArcadePressed();
+  hub().BtnShopPressed();
+  hub().BtnStoryPressed();
+  std::vector<std::string> asked;
+  for (const std::string& command : plugin.commands) {
+    if (command == "160" || command == "161" || command == "162") asked.push_back(command);
+  }
+  EXPECT_THAT(asked, testing::ElementsAre("160", "162", "161", "160"));
+}
+
 TEST_F(HubTest, TabsAndTheBackKey) {
   struct Case {
     bool arcadeChosen;
@@ -137,6 +179,44 @@ TEST_F(HubTest, TabsAndTheBackKey) {
 
     simulation_.PressBackKey();
     EXPECT_EQ(hub().activeContent(), c.afterBackKey);
+  }
+}
+
+struct RecordingAdsManager : AdsManager {
+  bool StartAdAtPlace(std::string_view place) override {
+    places.emplace_back(place);
+    return place == AdPlace::alert && alertStarts;
+  }
+  std::vector<std::string> places;
+  bool alertStarts = false;
+};
+
+TEST(HubAdPlaces, TheFirstHubOfALaunchReturnsToTheMainPlace) {
+  struct Case {
+    bool afterARun;
+    bool noAds;
+    bool alertStarts;
+    std::vector<std::string> places;
+  };
+  const Case cases[] = {
+      {false, false, false, {"p_corner_game_over", "p_banner", "p_alert", "p_return_main"}},
+      {true, false, false, {"p_corner_game_over", "p_banner", "p_alert", "p_game_over"}},
+      {false, false, true, {"p_corner_game_over", "p_banner", "p_alert"}},
+      {true, true, false, {"p_alert"}},
+  };
+  for (const Case& c : cases) {
+    test::Simulation simulation;
+    auto& ads = engine::NewObject("ads").AddComponent<RecordingAdsManager>();
+    engine::DontDestroyOnLoad(ads.gameObject());
+    ads.alertStarts = c.alertStarts;
+    test::LaunchToTitle(simulation);
+    Data().setTutorialStage(TutorialStage::Complete);
+    Keys::rcNoAdsPurchased.Set(c.noAds);
+    Data().setGamePlayed(c.afterARun);
+    States().setGameState(GameState::GameOver);
+    ads.places.clear();
+    simulation.Run(1);
+    EXPECT_EQ(ads.places, c.places) << c.afterARun << c.noAds << c.alertStarts;
   }
 }
 
@@ -185,10 +265,8 @@ TEST_F(HubTest, TheCountUpFillsTheBarAndStopsForEachLevel) {
     double seconds;  // without the popups
   };
   const Case cases[] = {
-      {0, 500, true, 0, 0.5},
-      {500, 400, false, 0, 0.5},
-      {500, 700, true, 1, 1.0},
-      {0, 4000, true, 2, 1.5},
+      {0, 500, true, 0, 0.5},  {500, 400, false, 0, 0.5},       {500, 700, true, 1, 1.0},
+      {0, 4000, true, 2, 1.5}, {8'000'000, 1000, true, 0, 0.5},  // at the top level the bar stays full
   };
   for (const Case& c : cases) {
     AfterRun(c.before, c.score, c.arcade);
