@@ -13,6 +13,7 @@
 #include "frontend/audio/music_controller.h"
 #include "frontend/audio/sound_controller.h"
 #include "frontend/canvas_size_controller.h"
+#include "frontend/popups/app_popup_templates.h"
 #include "frontend/startup/splash_screen_controller.h"
 #include "frontend/startup/start_splash_controller.h"
 #include "frontend/state/game_state_controller.h"
@@ -70,9 +71,6 @@ void BuildLoadingOverlay(GameObject& root) {
 void SetEmptyTemplates(GameStateController& states) {
   states.gameHudTemplate = engine::NewTemplate("hud");
 
-  states.settingsPopupTemplate = engine::NewTemplate("settings");
-  states.languagesPopupTemplate = engine::NewTemplate("languages");
-  states.creditsPopupTemplate = engine::NewTemplate("credits");
   states.sharingPopupTemplate = engine::NewTemplate("sharing");
   states.askNotificationsPopupTemplate = engine::NewTemplate("ask notifications");
   states.confirmExitTemplate = engine::NewTemplate("confirm exit");
@@ -106,6 +104,9 @@ void AddStateMachine(GameObject& root, GameObject& canvas) {
   states.energyRefillTemplate = engine::Template(&BuildEnergyRefillPopup);
   states.loadingOverlayTemplate = engine::Template(&BuildLoadingOverlay);
   SetEmptyTemplates(states);
+  states.settingsPopupTemplate = engine::Template(&BuildSettingsPopup);
+  states.languagesPopupTemplate = engine::Template(&BuildLanguagesPopup);
+  states.creditsPopupTemplate = engine::Template(&BuildCreditsPopup);
 }
 
 void AddLoadingScreen(GameObject& root) {
