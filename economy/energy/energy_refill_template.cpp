@@ -3,8 +3,8 @@
 #include "economy/energy/energy_refill_controller.h"
 #include "engine/animation/animator.h"
 #include "engine/core/scene.h"
+#include "frontend/popups/popup_parts.h"
 #include "frontend/text/label.h"
-#include "screens/popup_frame.h"
 
 namespace game {
 namespace {
@@ -40,13 +40,16 @@ engine::GameObject& NewBurst() {
 void BuildEnergyRefillPopup(engine::GameObject& root) {
   root.setName("energy refill");
   auto& popup = root.AddComponent<EnergyRefillController>();
-  const PopupFrame frame = AddPopupFrame(root, popup, kPanelSize, 0, 0, kPanelSize.y);
-  const engine::Sprite face = engine::LoadSprite("Sprites/Hub/button").WithBorder(3);
+  engine::RectTransform::Of(root).Stretch();
+  AddPopupMask(root, popup);
+  AddPopupPanel(root, popup, {}, kPanelSize);
+  engine::RectTransform& top = AddPopupBlock(root, "top block", {}, kPanelSize);
+  engine::RectTransform& bottom = AddPopupBlock(root, "bottom block", {}, kPanelSize);
+  popup.rightBlocks = {top.gameObject()};
+  popup.leftBlocks = {bottom.gameObject()};
 
-  engine::RectTransform& top = frame.rightBlock;
   AddText(top, "str.energy.title", TextFontSize::Medium, {0, 52}, kEmber, 100);
-  AddPopupButton(top, popup, &Popup::BtnClosePressed, "close", engine::LoadSprite("Sprites/Hub/icon_close"),
-                 {56, 55}, {}, kQuiet);
+  AddPopupCloseButton(top, {56, 55}, popup, &Popup::BtnClosePressed);
   engine::Image& bolt =
       engine::AddImage(top, "energy", engine::LoadSprite("Sprites/Hub/icon_energy"), {-12, 30}, {12, 16});
   bolt.takesTouches = false;
@@ -55,17 +58,15 @@ void BuildEnergyRefillPopup(engine::GameObject& root) {
   popup.lblNextEnergiIn = AddText(top, "str.energy.nextIn", TextFontSize::SuperSmall, {0, 12}, kQuiet, 110);
   popup.lblNextEnergiInValue = AddText(top, "str.time.next.m", TextFontSize::Small, {0, 3}, Color::White());
 
-  engine::RectTransform& bottom = frame.leftBlock;
   popup.lblDescription =
       AddText(bottom, "str.energy.description", TextFontSize::SuperSmall, {0, -14}, kQuiet, 116);
-  engine::Button& refill = AddPopupButton(bottom, popup, &Popup::BtnRefillEnergyPressed, "refill", face,
-                                          {0, -32}, {90, 16}, kEmber);
+  engine::Button& refill =
+      AddPopupButton(bottom, "refill", {0, -32}, {90, 16}, popup, &Popup::BtnRefillEnergyPressed);
   popup.lblBtnRefillEnergy =
       AddText(refill, "str.energy.refill", TextFontSize::Small, {0, 1}, Color::Black(), 84);
   popup.btnRefillEnergy = refill.gameObject();
-  engine::Button& arcade = AddPopupButton(bottom, popup, &Popup::BtnPlayArcadePressed, "play arcade", face,
-                                          {0, -52}, {90, 16}, kGreen);
-  AddText(arcade, "str.energy.playArcade", TextFontSize::Small, {0, 1}, Color::Black(), 84);
+  AddPopupTextButton(bottom, "str.energy.playArcade", {0, -52}, {90, 16}, popup, &Popup::BtnPlayArcadePressed,
+                     kGreen);
 
   popup.refillEffectTemplate = NewBurst();
 }

@@ -6,6 +6,7 @@
 #include "frontend/audio/sound_controller.h"
 #include "frontend/state/game_state_controller.h"
 #include "frontend/tween/animator2d.h"
+#include "frontend/visuals/stars_effect_controller.h"
 
 namespace game {
 namespace {
@@ -46,7 +47,8 @@ engine::Routine NewLevelController::ShowRoutine() {
   FadeMask(kMaskAlpha, kMaskSeconds);
   co_await engine::WaitForSeconds(kEagleSeconds);
   eagleAnimation->SetActive(false);
-  if (starsEffect) starsEffect->SetActive(true);
+  if (auto* stars = starsEffect ? starsEffect->GetComponent<StarsEffectController>() : nullptr)
+    stars->ActivateEmitter();
   backgroundTransform->SetActive(true);
   co_await engine::WaitForSeconds(0.1);
   Animator2d& background = *backgroundTransform->GetComponent<Animator2d>();

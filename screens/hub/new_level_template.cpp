@@ -2,9 +2,10 @@
 
 #include "engine/animation/animator.h"
 #include "engine/audio/audio.h"
+#include "frontend/popups/popup_parts.h"
 #include "frontend/text/label.h"
+#include "frontend/visuals/visuals_templates.h"
 #include "screens/hub/new_level_controller.h"
-#include "screens/popup_frame.h"
 
 namespace game {
 namespace {
@@ -22,7 +23,17 @@ void BuildNewLevelPopup(engine::GameObject& root) {
   root.setName("new level");
   auto& popup = root.AddComponent<NewLevelController>();
   popup.newLevelAudio = engine::LoadAudioClip("Audio/new_level");
-  const PopupFrame frame = AddPopupFrame(root, popup, kPanelSize, 0, 0, kPanelSize.y);
+  engine::RectTransform::Of(root).Stretch();
+  AddPopupMask(root, popup);
+  AddPopupPanel(root, popup, {}, kPanelSize);
+  StarsEffectController& stars = AddStarsEffect(root, {}, kPanelSize + Vec2{40, 60});
+  stars.activateEmitterOnStart = false;  // the panel shows first
+  stars.holeRect = {-kPanelSize.x / 2, -kPanelSize.y / 2, kPanelSize.x, kPanelSize.y};
+  popup.starsEffect = stars.gameObject();
+  engine::RectTransform& top = AddPopupBlock(root, "top block", {}, kPanelSize);
+  engine::RectTransform& bottom = AddPopupBlock(root, "bottom block", {}, kPanelSize);
+  popup.rightBlocks = {top.gameObject()};
+  popup.leftBlocks = {bottom.gameObject()};
 
   // A burst of fire where the panel will be, while the panel is still a strip.
   const std::vector<engine::Sprite> frames = engine::LoadStrip("Sprites/Hub/lock_burst", 5);
@@ -31,15 +42,13 @@ void BuildNewLevelPopup(engine::GameObject& root) {
   eagle.gameObject().AddComponent<engine::Animator>().states = {{"burst", frames, 8}};
   popup.eagleAnimation = eagle.gameObject();
 
-  TextFieldNew& title = AddLabel(frame.rightBlock, "str.newLevel.title", TextFontSize::Small, {0, 32}, 110);
+  TextFieldNew& title = AddLabel(top, "str.newLevel.title", TextFontSize::Small, {0, 32}, 110);
   title.setColor(Color::White());
-  popup.lblLevelValue = AddLabel(frame.rightBlock, "str.newLevel.level", TextFontSize::Big, {0, 16}, 110);
+  popup.lblLevelValue = AddLabel(top, "str.newLevel.level", TextFontSize::Big, {0, 16}, 110);
   popup.lblLevelValue->setColor(kEmber);
-  popup.lblRewardValue = AddLabel(frame.leftBlock, "str.scoreMultX", TextFontSize::SuperSmall, {0, -6}, 110);
-  const engine::Sprite face = engine::LoadSprite("Sprites/Hub/button").WithBorder(3);
-  engine::Button& ok = AddPopupButton(frame.leftBlock, popup, &NewLevelController::BtnClosePressed, "close",
-                                      face, {0, -30}, {70, 18}, kGreen);
-  AddLabel(ok, "str.newLevel.ok", TextFontSize::Small, {0, 1}, 64).setColor(Color::Black());
+  popup.lblRewardValue = AddLabel(bottom, "str.scoreMultX", TextFontSize::SuperSmall, {0, -6}, 110);
+  AddPopupTextButton(bottom, "str.newLevel.ok", {0, -30}, {70, 18}, popup,
+                     &NewLevelController::BtnClosePressed, kGreen);
 }
 
 }  // namespace game

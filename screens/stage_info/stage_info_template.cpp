@@ -1,7 +1,7 @@
 #include "screens/stage_info/stage_info_template.h"
 
+#include "frontend/popups/popup_parts.h"
 #include "frontend/text/label.h"
-#include "screens/popup_frame.h"
 #include "screens/stage_info/stage_info_controller.h"
 
 namespace game {
@@ -43,15 +43,16 @@ TextFieldNew& AddText(engine::Parent parent, std::string_view key, TextFontSize 
 void BuildStageInfoPopup(engine::GameObject& root) {
   root.setName("stage info");
   auto& popup = root.AddComponent<StageInfoController>();
-  const PopupFrame frame = AddPopupFrame(root, popup, kPanelSize, 0, 0, kPanelSize.y);
-  const engine::Sprite face = engine::LoadSprite("Sprites/Hub/button").WithBorder(3);
+  engine::RectTransform::Of(root).Stretch();
+  AddPopupMask(root, popup);
+  AddPopupPanel(root, popup, {}, kPanelSize);
+  engine::RectTransform& top = AddPopupBlock(root, "top block", {}, kPanelSize);
+  engine::RectTransform& bottom = AddPopupBlock(root, "bottom block", {}, kPanelSize);
+  popup.rightBlocks = {top.gameObject()};  // the top half comes from the right
+  popup.leftBlocks = {bottom.gameObject()};
 
-  // The top half comes from the right.
-  engine::RectTransform& top = frame.rightBlock;
   popup.lblStage = AddText(top, "str.stageInfo.stage", TextFontSize::Medium, {0, 62}, kEmber, 100);
-  engine::Button& close = AddPopupButton(top, popup, &Popup::BtnClosePressed, "close",
-                                         engine::LoadSprite("Sprites/Hub/icon_close"), {56, 65}, {}, kQuiet);
-  popup.btnClose = close.gameObject();
+  popup.btnClose = AddPopupCloseButton(top, {56, 65}, popup, &Popup::BtnClosePressed).gameObject();
   popup.lineStars = AddRow(top, "stars row", 43, 18);
   popup.starsSprites = {engine::LoadSprite("Sprites/Hub/star_big_off"),
                         engine::LoadSprite("Sprites/Hub/star_big")};
@@ -64,20 +65,18 @@ void BuildStageInfoPopup(engine::GameObject& root) {
   popup.lblBonusSpinDescription =
       AddText(top, "str.bonusDescription.1", TextFontSize::SuperSmall, {4, 17}, Color::White(), 100);
 
-  // The bottom half comes from the left.
-  engine::RectTransform& bottom = frame.leftBlock;
   popup.lineShields = AddRow(bottom, "shields row", -10, 22);
   popup.imageShield = AddPicture(bottom, "shield", "Sprites/Hub/icon_shield", {-50, -10}).gameObject();
   popup.lblShieldsCount = AddText(bottom, "", TextFontSize::Medium, {-36, -10}, Color::White());
   popup.lblShieldDescription =
       AddText(bottom, "str.stageInfo.shieldDescription", TextFontSize::SuperSmall, {14, -10}, kQuiet, 80);
-  engine::Button& buy = AddPopupButton(bottom, popup, &Popup::BtnBuyShieldPressed, "buy shield", face,
-                                       {0, -34}, {84, 16}, kEmber);
+  engine::Button& buy =
+      AddPopupButton(bottom, "buy shield", {0, -34}, {84, 16}, popup, &Popup::BtnBuyShieldPressed);
   popup.lblBtnBuyShield =
       AddText(buy, "str.stageInfo.buyShield", TextFontSize::Small, {0, 1}, Color::Black(), 78);
   popup.btnBuyShield = buy.gameObject();
   engine::Button& play =
-      AddPopupButton(bottom, popup, &Popup::BtnPlayPressed, "play", face, {0, -58}, {84, 20}, kGreen);
+      AddPopupButton(bottom, "play", {0, -58}, {84, 20}, popup, &Popup::BtnPlayPressed, kGreen);
   AddText(play, "str.hub.play", TextFontSize::Medium, {0, 1}, Color::Black(), 78);
   popup.btnPlay = play.gameObject();
 }
