@@ -18,6 +18,7 @@
 #include "engine/input/input.h"
 #include "engine/ui/button.h"
 #include "frontend/state/game_state_controller.h"
+#include "frontend/visuals/stars_effect_controller.h"
 #include "screens/hub/new_level_controller.h"
 #include "screens/map/button_arcade_level_controller.h"
 #include "screens/map/scroll_levels_controller.h"
@@ -306,6 +307,22 @@ TEST_F(HubTest, TheCountUpFillsTheBarAndStopsForEachLevel) {
     States().setGameState(GameState::MainMenu);
     simulation_.Step();
   }
+}
+
+TEST_F(HubTest, TheLevelUpPopupLetsItsBurstPlayBeforeThePanelComes) {
+  AfterRun(900, 200, true);
+  Enter();
+  ASSERT_TRUE(simulation_.RunUntil([] { return FindObjectOfType<NewLevelController>() != nullptr; }, 3));
+  NewLevelController& popup = *FindObjectOfType<NewLevelController>();
+  EXPECT_EQ(popup.lblLevelValue->text(), "等級 2");  // every launch is in Chinese
+  EXPECT_EQ(popup.lblRewardValue->textKey(), "str.scoreMultXMask");
+  simulation_.Run(0.7);
+  EXPECT_FALSE(popup.backgroundTransform->activeSelf());
+  EXPECT_TRUE(popup.eagleAnimation->activeSelf());
+  simulation_.Run(0.15);
+  EXPECT_TRUE(popup.backgroundTransform->activeSelf());
+  EXPECT_FALSE(popup.eagleAnimation->activeSelf());
+  EXPECT_TRUE(popup.starsEffect->GetComponent<StarsEffectController>()->emitting());
 }
 
 TEST_F(HubTest, TheLevelUpNamesTheMaskOfItsLevel) {
