@@ -164,6 +164,7 @@ void GameStateController::Awake() {
     return;
   }
   instance = this;
+  TakeRole(*this);
   engine::Service<engine::Input>().setMultiTouchEnabled(false);
 }
 
