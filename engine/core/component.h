@@ -4,6 +4,7 @@
 #include <concepts>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "engine/core/callback.h"
 #include "engine/core/handle.h"
@@ -126,7 +127,7 @@ class Component : public Object {
   bool live_ = false;
   bool started_ = false;
   bool retired_ = false;
-  std::uint32_t routineCount_ = 0;
+  std::vector<std::uint64_t> routineIds_;  // the running ones, oldest first, so stopping them scans no list
   std::array<std::uint32_t, kPhaseCount> phasePosition_{};
 };
 
