@@ -17,6 +17,7 @@ class GameObject;
 class Transform : public Object {
  public:
   GameObject& gameObject() const { return gameObject_; }
+  std::size_t footprint() const override { return sizeof(Transform); }
 
   Vec2 localPosition() const { return localPosition_; }
   void setLocalPosition(Vec2 position);

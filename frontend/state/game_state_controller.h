@@ -3,6 +3,7 @@
 #include <array>
 
 #include "data/store_screen_role.h"
+#include "engine/core/field_check.h"
 #include "engine/core/game_object.h"
 #include "frontend/state/game_state.h"
 
@@ -107,6 +108,8 @@ class GameStateController : public engine::Component, public StoreScreenRole {
   const engine::AudioClip* soundScreenFade = nullptr;
   const engine::AudioClip* soundPopup = nullptr;
   const engine::AudioClip* buyAudio = nullptr;
+
+  void CheckFields(engine::FieldCheck& check) const override;
 
  private:
   static constexpr std::size_t kPopupSlots = 4;
