@@ -121,11 +121,11 @@ TEST_F(FieldCheckTest, CallbacksThatDoNotPointIntoTheTemplateAreCopied) {
   EXPECT_EQ(calls, 1);
 }
 
-#ifdef NDEBUG
-TEST_F(FieldCheckTest, DISABLED_ADebugBuildStopsACopyOfALambdaThatPointsIntoTheTemplate) {}
-#else
 // The copy would switch the template's lamp, and no test of the copy would see it.
 TEST_F(FieldCheckTest, ADebugBuildStopsACopyOfALambdaThatPointsIntoTheTemplate) {
+#ifdef NDEBUG
+  GTEST_SKIP() << "only a debug build checks";
+#else
   const std::function<void(GameObject & root)> traps[] = {
       [](GameObject& root) {
         Lamp& lamp = root.AddComponent<Lamp>();
@@ -145,8 +145,8 @@ TEST_F(FieldCheckTest, ADebugBuildStopsACopyOfALambdaThatPointsIntoTheTemplate) 
     trap(root);
     EXPECT_DEATH(Instantiate(root), "points into the template");
   }
-}
 #endif
+}
 
 }  // namespace
 }  // namespace engine
