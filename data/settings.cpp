@@ -31,7 +31,7 @@ Settings Settings::Load(const engine::Resources& resources) {
   };
   const auto sizedText = [&](const std::string& name, std::size_t size) {
     std::string value = text(name);
-    if (value.size() != size) throw failure("needs " + std::to_string(size) + " characters as " + name);
+    if (value.size() != size) throw failure("needs " + std::to_string(size) + " bytes as " + name);
     return value;
   };
   Settings settings;
