@@ -3,8 +3,6 @@
 #include "ads/publisher/demo_hao_ping_controller.h"
 #include "ads/publisher/dialog_mgr.h"
 #include "ads/publisher/zizivir.h"
-#include "app/templates/parts.h"
-#include "app/templates/title_screen.h"
 #include "economy/energy/energy_refill_template.h"
 #include "economy/purchaser.h"
 #include "engine/audio/audio.h"
@@ -16,8 +14,11 @@
 #include "frontend/popups/app_popup_templates.h"
 #include "frontend/startup/splash_screen_controller.h"
 #include "frontend/startup/start_splash_controller.h"
+#include "frontend/startup/title_screen.h"
 #include "frontend/state/game_state_controller.h"
+#include "frontend/state/loading_overlay.h"
 #include "frontend/text/label.h"
+#include "frontend/ui_parts.h"
 #include "screens/hub/hub_template.h"
 #include "screens/hub/new_level_template.h"
 #include "screens/stage_info/stage_info_template.h"
@@ -26,7 +27,6 @@ namespace game {
 namespace {
 
 using engine::Camera;
-using engine::Color;
 using engine::GameObject;
 
 // Shows 1.6 units across: the arcade shaft of 13 tiles and a sliver to each side.
@@ -60,11 +60,6 @@ GameObject& AddHidden(GameObject& parent, std::string_view name) {
 
 GameObject& AddStudioLogo(GameObject& parent) {
   return AddDecor(parent, "Sprites/Splash/studio_logo", {0, 10}).gameObject();
-}
-
-void BuildLoadingOverlay(GameObject& root) {
-  root.setName("loading overlay");
-  AddSpinner(engine::AddCover(root, "shade", Color::Black().WithAlpha(0.6f)));
 }
 
 // The screens and popups that have no content yet.
