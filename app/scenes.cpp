@@ -3,6 +3,8 @@
 #include "ads/publisher/demo_hao_ping_controller.h"
 #include "ads/publisher/dialog_mgr.h"
 #include "ads/publisher/zizivir.h"
+#include "economy/coin_counter_template.h"
+#include "economy/energy/energy_counter_template.h"
 #include "economy/energy/energy_refill_template.h"
 #include "economy/purchaser.h"
 #include "engine/audio/audio.h"
@@ -81,6 +83,11 @@ void SetEmptyTemplates(GameStateController& states) {
   states.specialOfferTemplate = engine::NewTemplate("special offer");
 }
 
+void BuildHub(GameObject& root) {
+  BuildHubScreen(root, {[](engine::Parent parent, engine::Vec2 at) { AddCoinCounter(parent, at); },
+                        [](engine::Parent parent, engine::Vec2 at) { AddEnergyCounter(parent, at); }});
+}
+
 void AddStateMachine(GameObject& root, GameObject& canvas) {
   auto& states = canvas.AddComponent<GameStateController>();
   states.mainCanvas = canvas;
@@ -93,7 +100,7 @@ void AddStateMachine(GameObject& root, GameObject& canvas) {
   states.buyAudio = engine::LoadAudioClip("Audio/buy");
 
   states.mainMenuScreenTemplate = engine::Template(&BuildTitleScreen);
-  states.gameOverScreenTemplate = engine::Template(&BuildHubScreen);
+  states.gameOverScreenTemplate = engine::Template(&BuildHub);
   states.stageInfoTemplate = engine::Template(&BuildStageInfoPopup);
   states.newLevelPopupTemplate = engine::Template(&BuildNewLevelPopup);
   states.energyRefillTemplate = engine::Template(&BuildEnergyRefillPopup);
