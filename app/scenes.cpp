@@ -68,10 +68,6 @@ void SetEmptyTemplates(GameStateController& states) {
   states.gameOverScreenTemplate = engine::NewTemplate("hub");
   states.gameHudTemplate = engine::NewTemplate("hud");
 
-  states.sharingPopupTemplate = engine::NewTemplate("sharing");
-  states.askNotificationsPopupTemplate = engine::NewTemplate("ask notifications");
-  states.confirmExitTemplate = engine::NewTemplate("confirm exit");
-  states.rateUsPopupTemplate = engine::NewTemplate("rate us");
   states.pausePopupTemplate = engine::NewTemplate("pause");
   states.saveGamePopupTemplate = engine::NewTemplate("revive");
   states.stageResultsTemplate = engine::NewTemplate("stage results");
@@ -103,6 +99,10 @@ void AddStateMachine(GameObject& root, GameObject& canvas) {
   states.settingsPopupTemplate = engine::Template(&BuildSettingsPopup);
   states.languagesPopupTemplate = engine::Template(&BuildLanguagesPopup);
   states.creditsPopupTemplate = engine::Template(&BuildCreditsPopup);
+  states.sharingPopupTemplate = engine::Template(&BuildSharingPopup);
+  states.askNotificationsPopupTemplate = engine::Template(&BuildAskNotificationsPopup);
+  states.confirmExitTemplate = engine::Template(&BuildConfirmExitPopup);
+  states.rateUsPopupTemplate = engine::Template(&BuildRateUsPopup);
 }
 
 void AddLoadingScreen(GameObject& root) {
