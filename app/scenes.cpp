@@ -26,7 +26,7 @@ using engine::Color;
 using engine::GameObject;
 
 // Shows 1.6 units across: the arcade shaft of 13 tiles and a sliver to each side.
-constexpr float kCameraSize = 0.8f / Camera::aspect();
+constexpr float kCameraSize = 0.8f * engine::kScreenSize.y / engine::kScreenSize.x;
 
 Camera& AddCamera(GameObject& root) {
   Camera& camera = root.AddChild("camera").AddComponent<Camera>();
