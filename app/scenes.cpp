@@ -32,7 +32,7 @@ using engine::Camera;
 using engine::GameObject;
 
 // Shows 1.6 units across: the arcade shaft of 13 tiles and a sliver to each side.
-constexpr float kCameraSize = 0.8f / Camera::aspect();
+constexpr float kCameraSize = 0.8f * engine::kScreenSize.y / engine::kScreenSize.x;
 
 Camera& AddCamera(GameObject& root) {
   Camera& camera = root.AddChild("camera").AddComponent<Camera>();
@@ -68,10 +68,6 @@ GameObject& AddStudioLogo(GameObject& parent) {
 void SetEmptyTemplates(GameStateController& states) {
   states.gameHudTemplate = engine::NewTemplate("hud");
 
-  states.sharingPopupTemplate = engine::NewTemplate("sharing");
-  states.askNotificationsPopupTemplate = engine::NewTemplate("ask notifications");
-  states.confirmExitTemplate = engine::NewTemplate("confirm exit");
-  states.rateUsPopupTemplate = engine::NewTemplate("rate us");
   states.pausePopupTemplate = engine::NewTemplate("pause");
   states.saveGamePopupTemplate = engine::NewTemplate("revive");
   states.stageResultsTemplate = engine::NewTemplate("stage results");
@@ -109,6 +105,10 @@ void AddStateMachine(GameObject& root, GameObject& canvas) {
   states.settingsPopupTemplate = engine::Template(&BuildSettingsPopup);
   states.languagesPopupTemplate = engine::Template(&BuildLanguagesPopup);
   states.creditsPopupTemplate = engine::Template(&BuildCreditsPopup);
+  states.sharingPopupTemplate = engine::Template(&BuildSharingPopup);
+  states.askNotificationsPopupTemplate = engine::Template(&BuildAskNotificationsPopup);
+  states.confirmExitTemplate = engine::Template(&BuildConfirmExitPopup);
+  states.rateUsPopupTemplate = engine::Template(&BuildRateUsPopup);
 }
 
 void AddLoadingScreen(GameObject& root) {
