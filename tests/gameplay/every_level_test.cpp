@@ -19,9 +19,12 @@ enum class Variant { Plain, Mirrored, WithoutEnemies };
 
 std::string Name(Variant variant) {
   switch (variant) {
-    case Variant::Plain: return "plain";
-    case Variant::Mirrored: return "mirrored";
-    case Variant::WithoutEnemies: return "without enemies";
+    case Variant::Plain:
+      return "plain";
+    case Variant::Mirrored:
+      return "mirrored";
+    case Variant::WithoutEnemies:
+      return "without enemies";
   }
   return "";
 }
@@ -97,7 +100,8 @@ class EveryLevelTest : public MazeFixture {
       if (!IsWallLike(tile) || tile == T::WallEmpty) continue;
       if (snakeEnters.contains({i % settings.width, i / settings.width})) continue;
       int around = 0;
-      for (auto flag : LevelLoader::NeighbourFlags(expected.tiles, settings.width, settings.height, i, openEdges)) {
+      for (auto flag :
+           LevelLoader::NeighbourFlags(expected.tiles, settings.width, settings.height, i, openEdges)) {
         around += flag;
       }
       if (around < 8) ++visibleWalls;
@@ -117,7 +121,7 @@ class EveryLevelTest : public MazeFixture {
     if (enter == settings.tiles.end()) return {};
     const int index = static_cast<int>(enter - settings.tiles.begin());
     return -DataManager::tileSize * engine::Vec2{static_cast<float>(index % settings.width),
-                                                  static_cast<float>(index / settings.width)};
+                                                 static_cast<float>(index / settings.width)};
   }
 
   static void Apply(SectionSettings& settings, Variant variant) {
