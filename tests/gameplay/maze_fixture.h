@@ -12,6 +12,7 @@
 #include "gameplay/level/level_loader.h"
 #include "gameplay/level/level_templates.h"
 #include "gameplay/run_context.h"
+#include "tests/support/matchers.h"
 #include "tests/support/recording_plugin_manager.h"
 #include "tests/support/simulation.h"
 
