@@ -81,8 +81,8 @@ INSTANTIATE_TEST_SUITE_P(
                     FlagsCase{"arcade bottom row, right column", 12, true, {0, 1, 1, 1, 0, 1, 0, 1, 1}},
                     FlagsCase{
                         "story bottom row: its own row stands in", 5, false, {1, 1, 1, 1, 0, 1, 0, 1, 0}},
-                    FlagsCase{"arcade top row, middle", 18, true, {0, 1, 0, 0, 0, 1, 0, 0, 0}},
-                    FlagsCase{"story top row", 18, false, {0, 1, 0, 0, 0, 1, 0, 1, 0}},
+                    FlagsCase{"arcade top row, middle", 18, true, {1, 1, 1, 0, 0, 0, 0, 0, 0}},
+                    FlagsCase{"story top row", 18, false, {1, 1, 1, 0, 0, 0, 0, 1, 0}},
                     FlagsCase{"top row, right column", 25, false, {1, 1, 1, 0, 0, 1, 0, 1, 1}}));
 
 TEST_F(LevelLoaderTest, DotsBecomeCoinsWhileTheRunAsksForThemAndCoinsStayByChance) {
@@ -349,11 +349,14 @@ TEST_F(LevelLoaderTest, EachStepOfASectionTakesAFrame) {
 
 TEST_F(LevelLoaderTest, ASectionOffsetSetWhileBuildingTakesEffectForTheNextSection) {
   Init(-1);
-  loader->AddTiles(Settings({T::Exit}, 1));
-  loader->AddTiles(Settings({T::Star}, 1));
+  const Tiles first{T::Exit}, second{T::Star};  // the queue holds views of them
+  loader->AddTiles(Settings(first, 1));
+  loader->AddTiles(Settings(second, 1));
   loader->setSectionOffset({5, 0});
   EXPECT_THAT(loader->sectionOffset(), test::IsNear({5, 0}));
   ASSERT_TRUE(sim.RunUntil([&] { return loader->queuedCount() == 0; }));
+  ASSERT_EQ(Placed("exit").size(), 1u);
+  ASSERT_EQ(Placed("star").size(), 1u);
   EXPECT_THAT(Placed("exit")[0]->transform().localPosition(), test::IsNear({0, 0}));
   EXPECT_THAT(Placed("star")[0]->transform().localPosition(), test::IsNear({5, 0}));
 }

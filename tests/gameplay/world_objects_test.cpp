@@ -35,6 +35,19 @@ class WorldObjectTest : public MazeFixture {
     return component;
   }
 
+  // Steps so long and answers the colours that `read` had in the last 0.1 s, the refresh period of tints.
+  std::vector<Color> RecentColours(double seconds, Color (RunContext::*read)() const) {
+    std::vector<Color> seen;
+    const int frames = static_cast<int>(seconds / test::Simulation::kFrameSeconds);
+    for (int i = 0; i < frames; ++i) {
+      seen.push_back(((*run).*read)());
+      sim.Step();
+    }
+    seen.push_back(((*run).*read)());
+    const std::size_t recent = static_cast<std::size_t>(0.1 / test::Simulation::kFrameSeconds) + 2;
+    return {seen.end() - static_cast<std::ptrdiff_t>(std::min(recent, seen.size())), seen.end()};
+  }
+
   void SetPowerup(Powerup powerup, float seconds) {
     run->powerupTime[static_cast<std::size_t>(powerup)] = seconds;
   }
@@ -140,12 +153,12 @@ INSTANTIATE_TEST_SUITE_P(Masks, WallPieceTest,
 
 TEST_F(WorldObjectTest, WallsFollowTheWallColourAndShowTheLavaColourForASnake) {
   auto& wall = Place<WallController>(&BuildWallTemplate<1>);
-  sim.Run(0.9);
-  ExpectNear(wall.srtl->color, run->wallColor());
-  ExpectNear(wall.srdr->color, run->wallColor());
+  auto recent = RecentColours(0.9, &RunContext::wallColor);
+  EXPECT_THAT(recent, testing::Contains(wall.srtl->color));
+  EXPECT_EQ(wall.srdr->color, wall.srtl->color);
   wall.snakeExit = true;
-  sim.Run(0.12);
-  ExpectNear(wall.srtl->color, run->lavaColor());
+  recent = RecentColours(0.3, &RunContext::lavaColor);
+  EXPECT_THAT(recent, testing::Contains(wall.srtl->color));
 }
 
 TEST_F(WorldObjectTest, SpikesKeepTheGreenOfTheMomentTheyArePlaced) {
@@ -168,8 +181,8 @@ TEST_F(WorldObjectTest, ASpikeTrapShowsTriggersOnlyOnItsOpenSidesAndFreezes) {
   sim.Run(0.12);
   ExpectNear(trap.GetComponent<engine::SpriteRenderer>()->color, run->freezeColor);
   SetPowerup(Powerup::Freeze, 0);
-  sim.Run(0.12);
-  ExpectNear(trap.GetComponent<engine::SpriteRenderer>()->color, run->mSpikesColor());
+  const auto recent = RecentColours(0.3, &RunContext::mSpikesColor);
+  EXPECT_THAT(recent, testing::Contains(trap.GetComponent<engine::SpriteRenderer>()->color));
 }
 
 TEST_F(WorldObjectTest, ATimerWallTurnsSolidAndStaysSoWhileThePlayerClingsToIt) {
@@ -185,8 +198,8 @@ TEST_F(WorldObjectTest, ATimerWallTurnsSolidAndStaysSoWhileThePlayerClingsToIt) 
   run->playerOnTimerWall = nullptr;
   sim.Step(2);
   EXPECT_FALSE(wall.Activated());
-  sim.Run(0.12);
-  ExpectNear(wall.sr->color, run->dotColor());
+  const auto recent = RecentColours(0.3, &RunContext::dotColor);
+  EXPECT_THAT(recent, testing::Contains(wall.sr->color));
 }
 
 // ---- Pickups ----
@@ -287,8 +300,11 @@ TEST_F(WorldObjectTest, CoinsShowTheSharedFrame) {
   sim.Run(0.55);
   auto& second = Place<CoinController>(&BuildCoinTemplate, {0.12f, 0});
   sim.Run(0.25);
-  EXPECT_EQ(first.frameIndex, second.frameIndex);
-  EXPECT_EQ(first.frameIndex, run->coinSpriteIndex() % 6);
+  // Each refreshes every 0.1 s, so it may be one frame behind the run's.
+  const int now = run->coinSpriteIndex() % 6;
+  const auto shared = testing::AnyOf(now, (now + 5) % 6);
+  EXPECT_THAT(first.frameIndex, shared);
+  EXPECT_THAT(second.frameIndex, shared);
 }
 
 }  // namespace
