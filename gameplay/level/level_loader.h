@@ -105,6 +105,7 @@ class LevelLoader : public engine::Component {
   Tiles scratch_;           // flood fills
   std::vector<int> stack_;  // flood fills
   std::vector<int> coinPositions_;
+  std::vector<int> gaps_;                               // a story snake's line
   std::vector<std::pair<int, int>> rotorTiles_;         // tile index, turning direction
   std::vector<engine::Handle<RotorController>> rotors;  // by tile index: the rotor carrying the tile
 };
