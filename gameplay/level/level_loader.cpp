@@ -80,10 +80,16 @@ void LevelLoader::AddTiles(const SectionSettings& settings) {
   }
   _newTilesOffset.y += tileSize * settings.height;
   sectionsToAdd.push_back(settings);
-  if (!routineRunning_) {
-    routineRunning_ = true;
-    StartCoroutine(AddTilesRoutine());
-  }
+  StartBuilding();
+}
+
+void LevelLoader::OnEnable() {
+  if (!sectionsToAdd.empty()) StartBuilding();
+}
+
+void LevelLoader::StartBuilding() {
+  // Nothing starts on an inactive object; OnEnable comes back here.
+  if (!addTilesRoutine.running() && isActiveAndEnabled()) addTilesRoutine = StartCoroutine(AddTilesRoutine());
 }
 
 void LevelLoader::setSectionOffset(engine::Vec2 value) {

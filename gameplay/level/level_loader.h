@@ -68,6 +68,9 @@ class LevelLoader : public engine::Component {
                                    bool openEdges);
 
  private:
+  // A builder given sections before it was switched on starts on them now.
+  void OnEnable() override;
+  void StartBuilding();
   engine::Routine AddTilesRoutine();
   engine::Routine RevealBricks(std::vector<engine::Handle<engine::GameObject>> bricks);
 
@@ -95,7 +98,7 @@ class LevelLoader : public engine::Component {
   engine::Vec2 _updatedTilesOffset;
   bool updateTilesOffset = false;
   bool endlessMode_ = false;
-  bool routineRunning_ = false;
+  engine::RoutineHandle addTilesRoutine;  // the build routine; it waits while the queue is empty
   std::vector<SectionSettings> sectionsToAdd;
 
   // The section being built.

@@ -361,5 +361,17 @@ TEST_F(LevelLoaderTest, ASectionOffsetSetWhileBuildingTakesEffectForTheNextSecti
   EXPECT_THAT(Placed("star")[0]->transform().localPosition(), test::IsNear({5, 0}));
 }
 
+TEST_F(LevelLoaderTest, ABuilderGivenSectionsWhileSwitchedOffBuildsThemOnceOn) {
+  Init(-1);
+  loader->gameObject().SetActive(false);
+  const Tiles tiles{T::Exit};
+  loader->AddTiles(Settings(tiles, 1));
+  sim.Run(0.2);
+  EXPECT_EQ(loader->queuedCount(), 1u);
+  loader->gameObject().SetActive(true);
+  ASSERT_TRUE(sim.RunUntil([&] { return loader->queuedCount() == 0; }));
+  EXPECT_EQ(Placed("exit").size(), 1u);
+}
+
 }  // namespace
 }  // namespace game
