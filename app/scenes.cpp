@@ -21,6 +21,7 @@
 #include "frontend/state/loading_overlay.h"
 #include "frontend/text/label.h"
 #include "frontend/ui_parts.h"
+#include "gameplay/level/level_templates.h"
 #include "screens/hub/hub_template.h"
 #include "screens/hub/new_level_template.h"
 #include "screens/stage_info/stage_info_template.h"
@@ -113,7 +114,7 @@ void AddStateMachine(GameObject& root, GameObject& canvas) {
 
 void AddLoadingScreen(GameObject& root) {
   GameObject& screen = AddCanvas(root, "loading screen");
-  screen.AddComponent<SplashScreenController>();
+  screen.AddComponent<SplashScreenController>().prefillPool = &PreloadWorldObjects;
   AddStudioLogo(screen);
   AddSpinner(screen, {0, -70}).color = kEmberColor;
   AddLabel(screen, "str.loading", TextFontSize::Small, {0, -86}).setColor(kQuietTextColor);
