@@ -55,7 +55,7 @@ void ShopMasksController::UpdateContent() {
   }
   const auto* viewport = contentTransform->transform().parent();
   const float viewportWidth = viewport ? engine::RectTransform::Of(viewport->gameObject()).rect().width : 0;
-  const float contentWidth = contentTransform->rect().width;
+  const float contentWidth = contentTransform->sizeDelta().x;  // its rectangle waits for the layout pass
   contentTransform->setAnchoredPosition({ScrollFor(target, viewportWidth, contentWidth), 0});
 }
 

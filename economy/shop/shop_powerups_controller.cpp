@@ -142,6 +142,8 @@ void ShopPowerupsController::btnBuyShield() {
     }
     dm_->TrackEvent(Events::EVENT_ACTION_BOUGHT_SHIELD, "shop", 0);
     price = 0;
+  } else if (dm_->pwShieldsCount() + dm_->tutorShields() >= dm_->pwShieldsCountMax()) {
+    return;  // a second press in the frame of the last shield
   }
   if (dm_->coinsCount() < price) return States().ShowCoinsShop(false);
   if (price > 0) dm_->setCoinsCount(dm_->coinsCount() - price);

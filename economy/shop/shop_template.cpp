@@ -359,6 +359,10 @@ void AddShopPanel(engine::Parent parent, Vec2 position, GameOverController* hub)
   panel.scrollMasks = AddMasksTab(root);
   panel.scrollPowerups = AddPowerupsTab(root, hub);
   panel.scrollCoins = AddCoinsTab(root, {0, kScrollTop - 72});
+  // The bar switches on the page it opens on; a page that came on with the hub would take the badge of a
+  // new mask before anyone saw it, and switch the input on in the middle of the hub's arrival.
+  for (const auto* tab : {&panel.scrollMasks, &panel.scrollPowerups, &panel.scrollCoins})
+    (*tab)->SetActive(false);
 }
 
 void BuildShopPopup(GameObject& root) {
