@@ -33,6 +33,7 @@ constexpr Color kEmber = Color::Hex(0xffc83d);
 constexpr Color kQuiet = Color::Hex(0xb9b4cc);
 constexpr Color kPanelColor = Color::Hex(0x73509c);
 constexpr Color kCardColor = Color::Hex(0x4d3270);
+constexpr Color kCardFill = Color::Hex(0x1f1233);
 constexpr Color kTabColor = Color::Hex(0xa583cc);
 constexpr Color kGreen = Color::Hex(0x6ee84f);
 constexpr Color kBadgeColor = Color::Hex(0xf0382b);
@@ -119,6 +120,10 @@ void BuildMaskCard(GameObject& root) {
   back.takesTouches = false;
   engine::RectTransform::Of(root).Pin({0, 0}).setSizeDelta(kCardSize);
   auto& card = root.AddComponent<BlockMaskController>();
+  // A dark plate, so that the default mask's silhouette stands out.
+  engine::Image& plate = engine::AddCover(root, "plate", kCardFill);
+  plate.takesTouches = false;
+  plate.rectTransform().Stretch({kFrameBorder, kFrameBorder});
 
   TextFieldNew& name = AddText(root, "str.char.name.0", TextFontSize::Small, {}, kEmber, 70);
   engine::RectTransform::Of(name.gameObject()).Pin({0, 0}).setAnchoredPosition({46, 140});
