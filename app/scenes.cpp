@@ -7,6 +7,7 @@
 #include "economy/energy/energy_counter_template.h"
 #include "economy/energy/energy_refill_template.h"
 #include "economy/purchaser.h"
+#include "economy/wheel/roulette_template.h"
 #include "engine/audio/audio.h"
 #include "engine/core/scene.h"
 #include "engine/ui/event_system.h"
@@ -73,7 +74,6 @@ void SetEmptyTemplates(GameStateController& states) {
   states.stageResultsTemplate = engine::NewTemplate("stage results");
   states.stageDefeatTemplate = engine::NewTemplate("stage defeat");
   states.missionsPopupTemplate = engine::NewTemplate("missions");
-  states.roulettePopupTemplate = engine::NewTemplate("prize wheel");
   states.shopPopupTemplate = engine::NewTemplate("shop");
   states.coisShopPopupTemplate = engine::NewTemplate("coins shop");
   states.specialOfferTemplate = engine::NewTemplate("special offer");
@@ -102,6 +102,7 @@ void AddStateMachine(GameObject& root, GameObject& canvas) {
   states.energyRefillTemplate = engine::Template(&BuildEnergyRefillPopup);
   states.loadingOverlayTemplate = engine::Template(&BuildLoadingOverlay);
   SetEmptyTemplates(states);
+  states.roulettePopupTemplate = engine::Template(&BuildRoulettePopup);
   states.settingsPopupTemplate = engine::Template(&BuildSettingsPopup);
   states.languagesPopupTemplate = engine::Template(&BuildLanguagesPopup);
   states.creditsPopupTemplate = engine::Template(&BuildCreditsPopup);
