@@ -24,6 +24,7 @@
 #include "frontend/ui_parts.h"
 #include "screens/hub/hub_template.h"
 #include "screens/hub/new_level_template.h"
+#include "screens/missions/missions_template.h"
 #include "screens/stage_info/stage_info_template.h"
 
 namespace game {
@@ -73,7 +74,6 @@ void SetEmptyTemplates(GameStateController& states) {
   states.saveGamePopupTemplate = engine::NewTemplate("revive");
   states.stageResultsTemplate = engine::NewTemplate("stage results");
   states.stageDefeatTemplate = engine::NewTemplate("stage defeat");
-  states.missionsPopupTemplate = engine::NewTemplate("missions");
   states.shopPopupTemplate = engine::NewTemplate("shop");
   states.coisShopPopupTemplate = engine::NewTemplate("coins shop");
   states.specialOfferTemplate = engine::NewTemplate("special offer");
@@ -103,6 +103,7 @@ void AddStateMachine(GameObject& root, GameObject& canvas) {
   states.loadingOverlayTemplate = engine::Template(&BuildLoadingOverlay);
   SetEmptyTemplates(states);
   states.roulettePopupTemplate = engine::Template(&BuildRoulettePopup);
+  states.missionsPopupTemplate = engine::Template(&BuildMissionsPopup);
   states.settingsPopupTemplate = engine::Template(&BuildSettingsPopup);
   states.languagesPopupTemplate = engine::Template(&BuildLanguagesPopup);
   states.creditsPopupTemplate = engine::Template(&BuildCreditsPopup);
