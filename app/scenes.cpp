@@ -6,6 +6,7 @@
 #include "economy/coin_counter_template.h"
 #include "economy/energy/energy_counter_template.h"
 #include "economy/energy/energy_refill_template.h"
+#include "economy/offer/special_offer_template.h"
 #include "economy/purchaser.h"
 #include "economy/wheel/roulette_template.h"
 #include "engine/audio/audio.h"
@@ -76,7 +77,6 @@ void SetEmptyTemplates(GameStateController& states) {
   states.stageDefeatTemplate = engine::NewTemplate("stage defeat");
   states.shopPopupTemplate = engine::NewTemplate("shop");
   states.coisShopPopupTemplate = engine::NewTemplate("coins shop");
-  states.specialOfferTemplate = engine::NewTemplate("special offer");
 }
 
 void BuildHub(GameObject& root) {
@@ -104,6 +104,7 @@ void AddStateMachine(GameObject& root, GameObject& canvas) {
   SetEmptyTemplates(states);
   states.roulettePopupTemplate = engine::Template(&BuildRoulettePopup);
   states.missionsPopupTemplate = engine::Template(&BuildMissionsPopup);
+  states.specialOfferTemplate = engine::Template(&BuildSpecialOfferPopup);
   states.settingsPopupTemplate = engine::Template(&BuildSettingsPopup);
   states.languagesPopupTemplate = engine::Template(&BuildLanguagesPopup);
   states.creditsPopupTemplate = engine::Template(&BuildCreditsPopup);

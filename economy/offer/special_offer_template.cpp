@@ -1,0 +1,96 @@
+#include "economy/offer/special_offer_template.h"
+
+#include "economy/offer/offer_time_controller.h"
+#include "economy/offer/special_offer_controller.h"
+#include "engine/core/scene.h"
+#include "frontend/popups/popup_parts.h"
+#include "frontend/text/label.h"
+#include "frontend/ui_parts.h"
+
+namespace game {
+namespace {
+
+using engine::Color;
+using engine::Vec2;
+using Popup = SpecialOfferController;
+
+constexpr Color kEmber = Color::Hex(0xffc83d);
+constexpr Color kQuiet = Color::Hex(0xb9b4cc);
+constexpr Color kGreen = Color::Hex(0x6ee84f);
+constexpr Vec2 kPanelSize{136, 156};
+
+TextFieldNew& AddText(engine::Parent parent, std::string_view key, TextFontSize size, Vec2 position,
+                      Color color, float maxWidth = 0) {
+  TextFieldNew& label = AddLabel(parent, key, size, position, maxWidth);
+  label.setColor(color);
+  return label;
+}
+
+// A label whose left edge stays where it is placed, so that the next one can follow it.
+TextFieldNew& AddLeftText(engine::Parent parent, std::string_view key, TextFontSize size, float x,
+                          Color color) {
+  TextFieldNew& label = AddText(parent, key, size, {x, 0}, color);
+  engine::RectTransform& rect = engine::RectTransform::Of(label.gameObject());
+  rect.setAnchorMin({0, 0.5f});
+  rect.setAnchorMax({0, 0.5f});
+  rect.setPivot({0, 0.5f});
+  return label;
+}
+
+// A row centred on its parent that grows to the right with its labels.
+engine::RectTransform& AddRow(engine::Parent parent, std::string_view name, Vec2 position, float height) {
+  engine::RectTransform& row = engine::AddRect(parent, name, position, {60, height});
+  return row;
+}
+
+void AddBundle(engine::Parent block, Popup& popup) {
+  AddDecor(block, "Sprites/Offer/chest", {0, 30});
+  engine::RectTransform& coins = AddRow(block, "coins", {-2, 2}, 14);
+  AddDecor(coins, "Sprites/Hub/icon_coin", {-8, 0});
+  AddLeftText(coins, "", TextFontSize::Medium, 2, kEmber);
+  popup.nodeCoinsTransform = coins.gameObject();
+  AddText(block, "str.offer.plus", TextFontSize::Small, {0, -10}, kQuiet);
+  engine::RectTransform& spins = AddRow(block, "spins", {-2, -22}, 14);
+  AddLeftText(spins, "", TextFontSize::Medium, 2, Color::White());
+  AddLeftText(spins, "str.spins.2", TextFontSize::Small, 14, kQuiet);
+  AddDecor(spins, "Sprites/Hub/icon_wheel", {-8, 0});
+  popup.nodeSpinsTransform = spins.gameObject();
+}
+
+void AddCountdown(engine::Parent block) {
+  AddText(block, "str.offer.endsIn", TextFontSize::SuperSmall, {0, -38}, kQuiet, 110);
+  engine::RectTransform& node = AddRow(block, "time left", {-14, -48}, 10);
+  auto& time = node.gameObject().AddComponent<OfferTimeController>();
+  time.nodeOfferTimeTransform = node.gameObject();
+  time.lblMinValueTransform = AddLeftText(node, "", TextFontSize::Small, 0, Color::White());
+  time.lblMinTransform = AddLeftText(node, "str.minutes", TextFontSize::Small, 8, kQuiet);
+  time.lblSecValueTransform = AddLeftText(node, "", TextFontSize::Small, 16, Color::White());
+  time.lblSecTransform = AddLeftText(node, "str.seconds", TextFontSize::Small, 24, kQuiet);
+}
+
+}  // namespace
+
+void BuildSpecialOfferPopup(engine::GameObject& root) {
+  root.setName("special offer");
+  auto& popup = root.AddComponent<SpecialOfferController>();
+  engine::RectTransform::Of(root).Stretch();
+  AddPopupMask(root, popup);
+  AddPopupPanel(root, popup, {}, kPanelSize);
+  engine::RectTransform& right = AddPopupBlock(root, "right block", {}, kPanelSize);
+  engine::RectTransform& left = AddPopupBlock(root, "left block", {}, kPanelSize);
+  popup.blockRight = right.gameObject();
+  popup.blockLeft = left.gameObject();
+  popup.rightBlocks = {right.gameObject()};
+  popup.leftBlocks = {left.gameObject()};
+
+  AddDecor(right, "Sprites/Offer/banner", {0, 64});
+  AddText(right, "str.offer.title", TextFontSize::Medium, {0, 65}, Color::Black(), 100);
+  AddPopupCloseButton(right, {58, 68}, popup, &Popup::BtnExitPressed);
+  AddBundle(right, popup);
+
+  AddCountdown(left);
+  engine::Button& buy = AddPopupButton(left, "buy", {0, -64}, {90, 18}, popup, &Popup::BtnBuyPressed, kGreen);
+  popup.lblBtnBuyText = AddText(buy, "str.btn.buy.money", TextFontSize::Small, {0, 1}, Color::Black(), 84);
+}
+
+}  // namespace game
