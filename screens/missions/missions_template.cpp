@@ -64,7 +64,7 @@ engine::GameObject& NewRow() {
   engine::RectTransform::Of(fill.gameObject()).setPivot({0, 0.5f});
   AddDisabledLook(fill.gameObject(), "Sprites/Missions/bar_fill");
   row.imgProgress = fill.gameObject();
-  row.lblProgress = AddText(root, "0/1", TextFontSize::SuperSmall, {-14, -13}, kQuiet);
+  row.lblProgress = AddText(root, "", TextFontSize::SuperSmall, {-14, -13}, kQuiet);
 
   engine::Button& claim =
       engine::AddButton(root, "claim", engine::LoadStrip("Sprites/Missions/claim", 2)[0], {45, 0}, {36, 30});
@@ -74,7 +74,7 @@ engine::GameObject& NewRow() {
   row.btnClaimReward = claim.gameObject();
   row.lblBtnClaimHeader =
       AddText(claim, "str.mission.reward", TextFontSize::SuperSmall, {0, 6}, Color::Black(), 32);
-  row.lblBtnClaimValue = AddText(claim, "0@", TextFontSize::SuperSmall, {0, -5}, Color::Black(), 32);
+  row.lblBtnClaimValue = AddText(claim, "", TextFontSize::SuperSmall, {0, -5}, Color::Black(), 32);
 
   for (const char* path : {"Sprites/Hub/tab_story", "Sprites/Hub/tab_arcade", "Sprites/Hub/dot_fill",
                            "Sprites/Hub/star_small", "Sprites/Hub/icon_shield", "Sprites/Hub/dot_ring",
