@@ -49,11 +49,11 @@ engine::GameObject& NewRow() {
   AddPanel(root, {}, kRowSize - Vec2{2, 2}, Color::Hex(0x4d3270));
 
   engine::Image& icon =
-      engine::AddImage(root, "icon", engine::LoadSprite("Sprites/Hub/tab_story"), {-54, 3}, {14, 14});
+      engine::AddImage(root, "icon", engine::LoadSprite("Sprites/Hub/tab_story"), {-56, 3}, {14, 14});
   icon.takesTouches = false;
   row.imgIcon = icon;
   row.lblDescription =
-      AddText(root, "str.mission.description.0", TextFontSize::SuperSmall, {-6, 10}, Color::White(), 78);
+      AddText(root, "str.mission.description.0", TextFontSize::SuperSmall, {-9, 10}, Color::White(), 80);
 
   engine::Image& frame = engine::AddImage(
       root, "bar", engine::LoadSprite("Sprites/Missions/bar_frame").WithBorder(2), {-14, kBarY}, {58, 7});
@@ -67,14 +67,14 @@ engine::GameObject& NewRow() {
   row.lblProgress = AddText(root, "", TextFontSize::SuperSmall, {-14, -13}, kQuiet);
 
   engine::Button& claim =
-      engine::AddButton(root, "claim", engine::LoadStrip("Sprites/Missions/claim", 2)[0], {45, 0}, {36, 30});
+      engine::AddButton(root, "claim", engine::LoadStrip("Sprites/Missions/claim", 2)[0], {48, 0}, {30, 30});
   claim.OnDown.Subscribe(&row, &MissionNodeController::BtnDown);
   claim.OnClick.Subscribe(&row, &MissionNodeController::BtnClaimRewardPressed);
   AddDisabledLook(claim.gameObject(), "Sprites/Missions/claim");
   row.btnClaimReward = claim.gameObject();
   row.lblBtnClaimHeader =
-      AddText(claim, "str.mission.reward", TextFontSize::SuperSmall, {0, 6}, Color::Black(), 32);
-  row.lblBtnClaimValue = AddText(claim, "", TextFontSize::SuperSmall, {0, -5}, Color::Black(), 32);
+      AddText(claim, "str.mission.reward", TextFontSize::SuperSmall, {0, 6}, Color::Black(), 28);
+  row.lblBtnClaimValue = AddText(claim, "", TextFontSize::SuperSmall, {0, -5}, Color::Black(), 28);
 
   for (const char* path : {"Sprites/Hub/tab_story", "Sprites/Hub/tab_arcade", "Sprites/Hub/dot_fill",
                            "Sprites/Hub/star_small", "Sprites/Hub/icon_shield", "Sprites/Hub/dot_ring",
