@@ -37,29 +37,37 @@ TextFieldNew& AddLeftText(engine::Parent parent, std::string_view key, TextFontS
   return label;
 }
 
-// A row centred on its parent that grows to the right with its labels.
+// A row whose left edge stays at `position`; it grows to the right with its labels.
 engine::RectTransform& AddRow(engine::Parent parent, std::string_view name, Vec2 position, float height) {
-  engine::RectTransform& row = engine::AddRect(parent, name, position, {60, height});
+  engine::RectTransform& row = engine::AddRect(parent, name, position, {40, height});
+  row.setPivot({0, 0.5f});
   return row;
+}
+
+// An icon left of a row's left edge.
+void AddRowIcon(engine::RectTransform& row, std::string_view spritePath) {
+  engine::RectTransform& icon = engine::RectTransform::Of(AddDecor(row, spritePath, {-9, 0}).gameObject());
+  icon.setAnchorMin({0, 0.5f});
+  icon.setAnchorMax({0, 0.5f});
 }
 
 void AddBundle(engine::Parent block, Popup& popup) {
   AddDecor(block, "Sprites/Offer/chest", {0, 30});
-  engine::RectTransform& coins = AddRow(block, "coins", {-2, 2}, 14);
-  AddDecor(coins, "Sprites/Hub/icon_coin", {-8, 0});
+  engine::RectTransform& coins = AddRow(block, "coins", {-14, 2}, 14);
+  AddRowIcon(coins, "Sprites/Hub/icon_coin");
   AddLeftText(coins, "", TextFontSize::Medium, 2, kEmber);
   popup.nodeCoinsTransform = coins.gameObject();
   AddText(block, "str.offer.plus", TextFontSize::Small, {0, -10}, kQuiet);
-  engine::RectTransform& spins = AddRow(block, "spins", {-2, -22}, 14);
+  engine::RectTransform& spins = AddRow(block, "spins", {-18, -22}, 14);
   AddLeftText(spins, "", TextFontSize::Medium, 2, Color::White());
   AddLeftText(spins, "str.spins.2", TextFontSize::Small, 14, kQuiet);
-  AddDecor(spins, "Sprites/Hub/icon_wheel", {-8, 0});
+  AddRowIcon(spins, "Sprites/Hub/icon_wheel");
   popup.nodeSpinsTransform = spins.gameObject();
 }
 
 void AddCountdown(engine::Parent block) {
   AddText(block, "str.offer.endsIn", TextFontSize::SuperSmall, {0, -38}, kQuiet, 110);
-  engine::RectTransform& node = AddRow(block, "time left", {-14, -48}, 10);
+  engine::RectTransform& node = AddRow(block, "time left", {-16, -48}, 10);
   auto& time = node.gameObject().AddComponent<OfferTimeController>();
   time.nodeOfferTimeTransform = node.gameObject();
   time.lblMinValueTransform = AddLeftText(node, "", TextFontSize::Small, 0, Color::White());
