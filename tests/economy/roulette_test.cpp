@@ -11,6 +11,7 @@
 #include "data/time_manager.h"
 #include "engine/core/scene.h"
 #include "frontend/state/game_state_controller.h"
+#include "tests/support/fake_publisher_plugin.h"
 #include "tests/support/game_driver.h"
 
 namespace game {
@@ -363,6 +364,41 @@ TEST_F(RouletteTest, TutorialSpinsThroughItsThreeSteps) {
   EXPECT_EQ(Data().tutorialStage(), TutorialStage::ExitStage1);
   EXPECT_TRUE(simulation_.RunUntil([] { return FindObjectOfType<RouletteController>() == nullptr; }));
 }
+
+// With a plug-in whose wheel video is ready, and without one.
+class RouletteVideoTest : public testing::TestWithParam<bool> {
+ protected:
+  RouletteVideoTest() {
+    if (GetParam()) {
+      test::FakePublisherPlugin& plugin = test::FakePublisherPlugin::Install();
+      plugin.states = {{"61", "1"}};
+      plugin.replies.insert({"61", {PublisherMethod::SDKCallApp, "61"}});
+    }
+    test::LaunchToTitle(simulation_);
+    Data().setTutorialStage(TutorialStage::Complete);
+    EXPECT_TRUE(simulation_.RunUntil([] { return TimeManager::Instance()->IsReady(); }));
+  }
+
+  test::Simulation simulation_;
+};
+
+TEST_P(RouletteVideoTest, AWatchedVideoPaysForASpinThatSpendsNothing) {
+  Data().setFreeSpins(0);
+  States().ShowRoulette();
+  ASSERT_TRUE(simulation_.RunUntil([] {
+    auto* wheel = FindObjectOfType<RouletteController>();
+    return wheel && wheel->buttonsAreActive && States().touchesEnabled();
+  }));
+  RouletteController& wheel = *FindObjectOfType<RouletteController>();
+  const int plays = Data().roulettePlaysCount();
+  simulation_.Tap(*wheel.btnDoubleAwardTransform);
+  simulation_.Step(2);
+  EXPECT_EQ(wheel.rotateWheel, GetParam());
+  EXPECT_EQ(Data().roulettePlaysCount(), plays + (GetParam() ? 1 : 0));
+  EXPECT_EQ(Data().freeSpins(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Plugins, RouletteVideoTest, testing::Bool());
 
 }  // namespace
 }  // namespace game
