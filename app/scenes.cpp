@@ -6,8 +6,10 @@
 #include "economy/coin_counter_template.h"
 #include "economy/energy/energy_counter_template.h"
 #include "economy/energy/energy_refill_template.h"
+#include "economy/offer/special_offer_template.h"
 #include "economy/purchaser.h"
 #include "economy/shop/shop_template.h"
+#include "economy/wheel/roulette_template.h"
 #include "engine/audio/audio.h"
 #include "engine/core/scene.h"
 #include "engine/ui/event_system.h"
@@ -25,6 +27,7 @@
 #include "gameplay/level/level_templates.h"
 #include "screens/hub/hub_template.h"
 #include "screens/hub/new_level_template.h"
+#include "screens/missions/missions_template.h"
 #include "screens/stage_info/stage_info_template.h"
 
 namespace game {
@@ -74,9 +77,6 @@ void SetEmptyTemplates(GameStateController& states) {
   states.saveGamePopupTemplate = engine::NewTemplate("revive");
   states.stageResultsTemplate = engine::NewTemplate("stage results");
   states.stageDefeatTemplate = engine::NewTemplate("stage defeat");
-  states.missionsPopupTemplate = engine::NewTemplate("missions");
-  states.roulettePopupTemplate = engine::NewTemplate("prize wheel");
-  states.specialOfferTemplate = engine::NewTemplate("special offer");
 }
 
 void BuildHub(GameObject& root) {
@@ -107,6 +107,9 @@ void AddStateMachine(GameObject& root, GameObject& canvas) {
   states.coisShopPopupTemplate = engine::Template(&BuildCoinsShopPopup);
   states.loadingOverlayTemplate = engine::Template(&BuildLoadingOverlay);
   SetEmptyTemplates(states);
+  states.roulettePopupTemplate = engine::Template(&BuildRoulettePopup);
+  states.missionsPopupTemplate = engine::Template(&BuildMissionsPopup);
+  states.specialOfferTemplate = engine::Template(&BuildSpecialOfferPopup);
   states.settingsPopupTemplate = engine::Template(&BuildSettingsPopup);
   states.languagesPopupTemplate = engine::Template(&BuildLanguagesPopup);
   states.creditsPopupTemplate = engine::Template(&BuildCreditsPopup);
