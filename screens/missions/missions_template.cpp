@@ -7,6 +7,7 @@
 #include "frontend/ui_parts.h"
 #include "screens/missions/mission_node_controller.h"
 #include "screens/missions/missions_controller.h"
+#include "screens/tutorial/tutorial_mask_template.h"
 
 namespace game {
 namespace {
@@ -104,7 +105,7 @@ void BuildMissionsPopup(engine::GameObject& root) {
       AddPopupCloseButton(right, {62, 74}, popup, &MissionsController::BtnClosePressed).gameObject();
   popup.nodeMissionTemplate = NewRow();
 
-  popup.tutorialMask = engine::AddCover(root, "tutorial mask", Color{0, 0, 0, 0.6f}).gameObject();
+  popup.tutorialMask = &AddTutorialMask(root);
 }
 
 }  // namespace game
