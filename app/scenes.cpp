@@ -16,6 +16,7 @@
 #include "frontend/startup/start_splash_controller.h"
 #include "frontend/state/game_state_controller.h"
 #include "frontend/text/label.h"
+#include "screens/hud/game_hud_template.h"
 
 namespace game {
 namespace {
@@ -65,7 +66,6 @@ void BuildLoadingOverlay(GameObject& root) {
 // The screens and popups that have no content yet.
 void SetEmptyTemplates(GameStateController& states) {
   states.gameOverScreenTemplate = engine::NewTemplate("hub");
-  states.gameHudTemplate = engine::NewTemplate("hud");
 
   states.settingsPopupTemplate = engine::NewTemplate("settings");
   states.languagesPopupTemplate = engine::NewTemplate("languages");
@@ -100,6 +100,7 @@ void AddStateMachine(GameObject& root, GameObject& canvas) {
   states.buyAudio = engine::LoadAudioClip("Audio/buy");
 
   states.mainMenuScreenTemplate = engine::Template(&BuildTitleScreen);
+  states.gameHudTemplate = engine::Template(&BuildGameHud);
   states.loadingOverlayTemplate = engine::Template(&BuildLoadingOverlay);
   SetEmptyTemplates(states);
 }

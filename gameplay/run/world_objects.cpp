@@ -13,6 +13,8 @@ engine::GameObject* WorldObjects::Take(const engine::GameObject& objectTemplate,
   return &object;
 }
 
+void WorldObjects::ReturnAll() {}
+
 void WorldObjects::RemoveWithEffect(engine::GameObject& object) {
   object.SetActive(false);
 }

@@ -12,6 +12,8 @@ class WorldObjects {
   // A copy of the template from the pool, placed at a local position in the parent, scale 1, reset.
   static engine::GameObject* Take(const engine::GameObject& objectTemplate, engine::Transform* parent,
                                   engine::Vec2 localPosition);
+  // Gives back every pooled object still out; a new run starts clean.
+  static void ReturnAll();
   static void RemoveWithEffect(engine::GameObject& object);
   static void ReturnWithoutEffect(engine::GameObject& object);
   // A pickup credits what it gives and leaves.
