@@ -16,6 +16,7 @@
 #include "frontend/startup/start_splash_controller.h"
 #include "frontend/state/game_state_controller.h"
 #include "frontend/text/label.h"
+#include "gameplay/level/level_templates.h"
 #include "screens/hud/game_hud_template.h"
 
 namespace game {
@@ -107,7 +108,7 @@ void AddStateMachine(GameObject& root, GameObject& canvas) {
 
 void AddLoadingScreen(GameObject& root) {
   GameObject& screen = AddCanvas(root, "loading screen");
-  screen.AddComponent<SplashScreenController>();
+  screen.AddComponent<SplashScreenController>().prefillPool = &PreloadWorldObjects;
   AddStudioLogo(screen);
   AddSpinner(screen, {0, -70}).color = kEmberColor;
   AddLabel(screen, "str.loading", TextFontSize::Small, {0, -86}).setColor(kQuietTextColor);

@@ -1,0 +1,113 @@
+#include "gameplay/level/level_templates.h"
+
+#include <utility>
+
+#include "engine/core/scene.h"
+#include "gameplay/game_objects_pool.h"
+#include "gameplay/level/level_loader.h"
+#include "gameplay/objects/bat_controller.h"
+#include "gameplay/objects/bonus_door.h"
+#include "gameplay/objects/cannon_controller.h"
+#include "gameplay/objects/close_brick_controller.h"
+#include "gameplay/objects/coin_controller.h"
+#include "gameplay/objects/exit_controller.h"
+#include "gameplay/objects/fish_controller.h"
+#include "gameplay/objects/ice_controller.h"
+#include "gameplay/objects/light_ball_controller.h"
+#include "gameplay/objects/light_ball_trigger_controller.h"
+#include "gameplay/objects/m_spikes_controller.h"
+#include "gameplay/objects/platform_brick_controller.h"
+#include "gameplay/objects/platform_controller.h"
+#include "gameplay/objects/portal_controller.h"
+#include "gameplay/objects/powerup_controller.h"
+#include "gameplay/objects/rotor_controller.h"
+#include "gameplay/objects/spikes_controller.h"
+#include "gameplay/objects/sprite_effect.h"
+#include "gameplay/objects/star_controller.h"
+#include "gameplay/objects/teeth_controller.h"
+#include "gameplay/objects/timer_wall_controller.h"
+#include "gameplay/objects/tramplin_controller.h"
+#include "gameplay/objects/trigger_monkey.h"
+#include "gameplay/objects/trigger_snake.h"
+#include "gameplay/objects/wall_controller.h"
+
+namespace game {
+
+void SetLevelTemplates(LevelLoader& loader) {
+  using engine::Template;
+  loader.wallTemplate.clear();
+  for (int style = 0; style < kWallStyles; ++style) loader.wallTemplate.emplace_back(WallTemplate(style));
+  loader.wallBonusTemplate = Template(&BuildWallBonusTemplate);
+  loader.bonusWheelsTemplate = Template(&BuildBonusWheelsTemplate);
+  loader.exitTemplate = Template(&BuildExitTemplate);
+  loader.starTemplate = Template(&BuildStarTemplate);
+  loader.spikesTemplate = Template(&BuildSpikesTemplate);
+  loader.mSpikesTemplate = Template(&BuildMSpikesTemplate);
+  loader.coinTemplate = Template(&BuildCoinTemplate);
+  loader.dotTemplate = Template(&BuildDotTemplate);
+  loader.iceTemplate = Template(&BuildIceTemplate);
+  loader.closeBrickTemplate = Template(&BuildCloseBrickTemplate);
+  loader.zoneExitTemplate = Template(&BuildZoneExitTemplate);
+  loader.bonusDoorTemplate = Template(&BuildBonusDoorTemplate);
+  loader.batTemplate = Template(&BuildBatTemplate);
+  loader.cannonTemplate = Template(&BuildCannonTemplate);
+  loader.fishTemplate = Template(&BuildFishTemplate);
+  loader.teethTemplate = Template(&BuildTeethTemplate);
+  loader.portalTemplate = Template(&BuildPortalTemplate);
+  loader.tramplinTemplate = Template(&BuildTramplinTemplate);
+  loader.platformTemplate = Template(&BuildPlatformTemplate);
+  loader.timerWallTemplate = Template(&BuildTimerWallTemplate);
+  loader.rotorTemplate = Template(&BuildRotorTemplate);
+  loader.bonusCoinAddictTemplate = Template(&BuildCoinAddictTemplate);
+  loader.bonusFreezeTemplate = Template(&BuildFreezeTemplate);
+  loader.bonusMagnetTemplate = Template(&BuildMagnetTemplate);
+  loader.bonusScoreBoostTemplate = Template(&BuildScoreBoostTemplate);
+  loader.triggerMonkeyTemplate = Template(&BuildTriggerMonkeyTemplate);
+  loader.triggerSnakeTemplate = Template(&BuildTriggerSnakeTemplate);
+  loader.lightBallTemplate = Template(&BuildLightBallTemplate);
+  loader.lightBallTriggerTemplate = Template(&BuildLightBallTriggerTemplate);
+  loader.createBrickEffectTemplate = Template(&BuildCreateBrickEffectTemplate);
+}
+
+void PreloadWorldObjects() {
+  using engine::Template;
+  auto& pool = *GameObjectsPool::Instance();
+  for (int style = 0; style < kWallStyles; ++style) pool.PreloadGameObjects(WallTemplate(style), 200);
+  // The counts of the start-up table, for the world objects that exist so far.
+  const std::pair<engine::TemplateBuilder, int> kCounts[] = {
+      {&BuildWallBonusTemplate, 200},
+      {&BuildBonusWheelsTemplate, 200},
+      {&BuildExitTemplate, 1},
+      {&BuildStarTemplate, 3},
+      {&BuildSpikesTemplate, 50},
+      {&BuildMSpikesTemplate, 50},
+      {&BuildCoinTemplate, 100},
+      {&BuildDotTemplate, 200},
+      {&BuildIceTemplate, 20},
+      {&BuildCloseBrickTemplate, 2},
+      {&BuildBonusDoorTemplate, 2},
+      {&BuildZoneExitTemplate, 2},
+      {&BuildBatTemplate, 20},
+      {&BuildCannonTemplate, 20},
+      {&BuildFishTemplate, 20},
+      {&BuildTeethTemplate, 10},
+      {&BuildPortalTemplate, 30},
+      {&BuildTramplinTemplate, 20},
+      {&BuildPlatformTemplate, 10},
+      {&BuildPlatformBrickTemplate, 30},
+      {&BuildCoinAddictTemplate, 2},
+      {&BuildFreezeTemplate, 2},
+      {&BuildMagnetTemplate, 2},
+      {&BuildScoreBoostTemplate, 2},
+      {&BuildTriggerMonkeyTemplate, 10},
+      {&BuildTriggerSnakeTemplate, 6},
+      {&BuildCoinPickEffectTemplate, 30},
+      {&BuildDotPickEffectTemplate, 30},
+      {&BuildIceDestroyEffectTemplate, 20},
+      {&BuildPowerupPulseTemplate, 10},
+      {&BuildPowerupPickEffectTemplate, 5},
+  };
+  for (const auto& [build, count] : kCounts) pool.PreloadGameObjects(Template(build), count);
+}
+
+}  // namespace game

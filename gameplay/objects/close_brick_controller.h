@@ -1,0 +1,26 @@
+#pragma once
+
+#include <vector>
+
+#include "gameplay/objects/ice_controller.h"
+
+namespace game {
+
+// A passable tile that closes behind the player: when the player leaves it, it becomes a wall of its
+// section's style.
+class CloseBrickController : public IceController {
+ public:
+  std::vector<engine::Handle<engine::GameObject>> wallTemplates;  // by wall style
+  engine::Handle<engine::GameObject> createBrickEffectTemplate;
+  int wallIndex = 0;  // set by the builder
+
+  void AplyReward() override {}
+
+ protected:
+  void OnRemove(bool addEffect) override;
+  void UpdateColor() override;
+};
+
+void BuildCloseBrickTemplate(engine::GameObject& root);
+
+}  // namespace game

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "gameplay/game_super_object.h"
+
+namespace game {
+
+// Wakes its light ball when the player passes. Placed inert for now.
+class LightBallTriggerController : public GameSuperObject {
+ public:
+  engine::Handle<engine::GameObject> lightBall;  // set by the builder, only for a paired trigger
+};
+
+void BuildLightBallTriggerTemplate(engine::GameObject& root);
+
+}  // namespace game

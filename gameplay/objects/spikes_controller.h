@@ -1,0 +1,18 @@
+#pragma once
+
+#include "gameplay/objects/wall_controller.h"
+
+namespace game {
+
+// A green spike block: lethal to touch. It takes its green once, when placed.
+class SpikesController : public WallController {
+ public:
+  engine::Color SpritesColor() const override { return gc->greenColor; }
+
+ protected:
+  bool refreshesColor() const override { return false; }
+};
+
+void BuildSpikesTemplate(engine::GameObject& root);
+
+}  // namespace game

@@ -1,0 +1,12 @@
+#pragma once
+
+namespace game {
+
+// The physics layers of the maze; the ray and contact masks of the player, platforms, bats, bullets, light
+// balls and snakes are fixed numbers built on them.
+inline constexpr int kPlayerLayer = 8;
+inline constexpr int kSolidLayer = 9;  // walls, spikes, spike traps, ice
+inline constexpr int kTimerWallLayer = 12;
+inline constexpr int kPlatformBrickLayer = 13;
+
+}  // namespace game
