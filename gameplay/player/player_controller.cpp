@@ -10,6 +10,10 @@
 #include "engine/physics/physics.h"
 #include "engine/services/random.h"
 #include "frontend/audio/sound_controller.h"
+#include "gameplay/game_super_object.h"
+#include "gameplay/objects/platform_brick_controller.h"
+#include "gameplay/objects/platform_controller.h"
+#include "gameplay/objects/rotor_controller.h"
 #include "gameplay/player/player_prev_state_controller.h"
 #include "gameplay/player/player_skin.h"
 #include "gameplay/player/player_trail_controller.h"
@@ -182,7 +186,18 @@ void PlayerController::FixedUpdate() {
       engine::GameObject& object = hit->collider->gameObject();
       const std::string& tag = object.tag();
       if (tag == "wall") {
+        // A brick that a rotor carries lands the player against the face it hits; until rotors turn, that is
+        // the face ahead, as with any wall.
+        const auto* tile = object.GetComponent<GameSuperObject>();
+        onRotor = tile && tile->rc ? &tile->rc->gameObject() : nullptr;
         StopByObjectTransform(object.transform(), true, false);
+        p = transform().position();
+      } else if (tag == "platform") {
+        const auto* brick = object.GetComponent<PlatformBrickController>();
+        if (brick && brick->pController) {
+          StopByPlatformBrick(object.transform(), hit->point, false, brick->pController->transform(),
+                              brick->pController->moveDirection);
+        }
         p = transform().position();
       } else if (tag == "spikes") {
         DamageByObject(object.transform(), PositionAlign::StopperWithShift, nullptr);

@@ -16,9 +16,8 @@ constexpr float kPickupPitchStep = 0.02f;
 constexpr float kPickupPitchDelay = 0.1f;
 constexpr float kTramplinPitchDelay = 0.3f;
 
-// A world object that was given back to the pool is inactive.
 bool Removed(const engine::GameObject& object) {
-  return !object.activeInHierarchy();
+  return WorldObjects::Removed(object);
 }
 
 }  // namespace

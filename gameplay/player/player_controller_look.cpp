@@ -95,7 +95,6 @@ void PlayerController::AttachTrail() {
   if (!trail) return;
   trail->transform().setLocalRotation(0);
   trailController_ = trail->GetComponent<PlayerTrailController>();
-  if (trailController_) trailController_->OnReset();
 }
 
 void PlayerController::DetachTrail() {

@@ -3,8 +3,6 @@
 #include <algorithm>
 
 #include "engine/core/time.h"
-#include "gameplay/run/game_controller.h"
-#include "gameplay/run/world_objects.h"
 
 namespace game {
 namespace {
@@ -26,13 +24,8 @@ void PlayerTrailController::OnReset() {
   UpdateLines();
 }
 
-void PlayerTrailController::Remove() {
-  WorldObjects::ReturnWithoutEffect(gameObject());
-}
-
-void PlayerTrailController::FixedUpdate() {
+void PlayerTrailController::OnFixedUpdate() {
   if (!detached_) return;
-  if (GameController::instance && GameController::instance->gamePaused()) return;
   length_ -= engine::Service<engine::Time>().fixedDeltaTime() * wrapSpeed;
   if (length_ <= 0) {
     length_ = 0;

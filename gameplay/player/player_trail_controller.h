@@ -1,12 +1,12 @@
 #pragma once
 
-#include "engine/core/game_object.h"
+#include "gameplay/game_super_object.h"
 
 namespace game {
 
 // The streak behind a dash: it grows with the dash up to its maximum and, once left behind, shrinks away.
 // Its two pieces are drawn one hundredth of a unit tall, so their vertical scale gives the length.
-class PlayerTrailController : public engine::Component {
+class PlayerTrailController : public GameSuperObject {
  public:
   float length() const { return length_; }
   // Clamped to 0..lengthMax.
@@ -15,16 +15,18 @@ class PlayerTrailController : public engine::Component {
   void setLengthMax(float lengthMax) { lengthMax_ = lengthMax; }
   bool detached() const { return detached_; }
   void setDetached(bool detached) { detached_ = detached; }
-  void OnReset();
   // Gives the trail back.
-  void Remove();
+  void Remove() { RemoveWithEffect(false); }
 
   engine::Handle<engine::Transform> edgesTransform;
   engine::Handle<engine::Transform> centerTransform;
   float wrapSpeed = 5;
 
+ protected:
+  void OnReset() override;
+  void OnFixedUpdate() override;
+
  private:
-  void FixedUpdate() override;
   void UpdateLines();
 
   float length_ = 0;

@@ -23,7 +23,6 @@ constexpr double kDialogDelay = 2;
 constexpr double kStageEndDelay = 1;
 constexpr float kLavaStartTiles = 10.5f;
 constexpr float kReviveReach = 2;  // tiles
-constexpr int kColorSets = 13;
 
 // The stage number as analytics takes it: 1-based, four digits.
 std::string StageNumber(int stageIndex) {
@@ -46,25 +45,31 @@ void GameController::InitWithLevelIndex(int sIndex) {
 }
 
 void GameController::ResetActiveColorPair() {
-  if (mainColors.empty() || subColors.empty()) return;
-  const std::size_t k = static_cast<std::size_t>((stageIndex_ / 5) % kColorSets);
-  activeColorPair = {mainColors[std::min(k, mainColors.size() - 1)],
-                     subColors[std::min(k, subColors.size() - 1)]};
+  if (context_) context_->ResetActiveColorPair(std::max(stageIndex_, 0));
 }
 
 void GameController::Awake() {
   tileSize_ = DataManager::tileSize;
+  context_ = GetComponent<RunContext>();
+  levelLoader_ = GetComponent<LevelLoader>();
+  if (context_) {
+    context_->onActivatePowerup = {this, &GameController::ActivatePowerup};
+    context_->onResetPowerupTimer = {this, &GameController::ResetPowerupTimer};
+  }
   InitWithLevelIndex(-1);
 }
 
 void GameController::Start() {
-  for (ColorCycle* cycle : {&dotCycle_, &wallCycle_, &mSpikesCycle_, &lavaCycle_}) {
-    cycle->color = activeColorPair[0];
+  if (levelLoader_) {
+    if (stageIndex_ < 0) {
+      levelLoader_->InitWithSectionOffset(-6, -24);
+    } else {
+      levelLoader_->InitWithSectionOffset(0, 0);
+    }
   }
+  if (context_) context_->JumpColorsToActive();
   lavaSpeedInit_ = dm_->lavaSpeedInit();
   lavaSpeedMax_ = dm_->lavaSpeedMax();
-  const double coinFrame = 1.0 / coinAnimationFrameRate;
-  InvokeRepeating(&GameController::UpdateCoinFrameIndex, coinFrame, coinFrame);
   StartGame();
 }
 
@@ -74,8 +79,10 @@ void GameController::OnDestroy() {
 
 void GameController::StartGame() {
   engine::LogInfo("StartGame");
+  RunContext& run = *context_;
   usedRevive_ = false;
-  gamePaused_ = false;
+  run.gamePaused = false;
+  run.player = player;
   resultsSaved_ = false;
   if (playerPrevState) {
     playerPrevState->onTimerWall = nullptr;
@@ -108,13 +115,10 @@ void GameController::StartGame() {
   dm_->setGamePlayed(true);
   dm_->setEnergyUsed(false);
 
-  shotTimerCannons_ = shotCicleCannons;
-  shotTimerFishes_ = shotCicleFishes;
-  rotorTimer_ = rotorCicle - 0.5f * shotCicleCannons;
-
-  if (!mainColors.empty() && !subColors.empty()) activeColorPair = {mainColors[0], subColors[0]};
-  wallCycle_.color = activeColorPair[0];
-  wallCycle_.restTime = 0;
+  run.shotTimerCannons = run.shotCicleCannons;
+  run.shotTimerFishes = run.shotCicleFishes;
+  run.rotorTimer = run.rotorCicle - 0.5f * run.shotCicleCannons;
+  run.SetColorSet(0);
 
   if (player && playerController) {
     player->SetActive(true);
@@ -127,21 +131,21 @@ void GameController::StartGame() {
   }
 
   shieldCooldown_ = 0;
-  powerupTime_ = {};
+  run.powerupTime = {};
   powerupTimeInit_ = {dm_->pwShieldEffect(), 0, static_cast<float>(dm_->pwFreezeEffect()),
                       static_cast<float>(dm_->pwMagnetEffect()),
                       static_cast<float>(dm_->pwScoreBoosterEffect())};
 
   lavaInvert_ = false;
-  lavaActive_ = false;
+  run.lavaActive = false;
   lavaOffesetY_ = -kLavaStartTiles * tileSize_;
   lavaSpeed_ = lavaSpeedInit_;
 
-  coinMultiplier_ = dm_->rcDoubleCoinsPurchased() ? 2 : 1;
+  run.coinMultiplier = dm_->rcDoubleCoinsPurchased() ? 2 : 1;
   setScoreMultiplier(dm_->playerLevel());
 
-  coinChance_ = dm_->coinChance();
-  bonusCoinChance_ = dm_->bonusCoinChance();
+  run.coinChance = dm_->coinChance();
+  run.bonusCoinChance = dm_->bonusCoinChance();
   powerupCooldown_ = dm_->powerupCooldown();
   powerupCooldownVar_ = dm_->powerupCooldownVar();
   powerupAddictChance_ = dm_->powerupAddictChance();
@@ -156,7 +160,8 @@ void GameController::StartGame() {
 
   auto& random = engine::Service<engine::Random>();
   powerupCooldownTime_ = powerupCooldown_ + random.Value() * powerupCooldownVar_;
-  addPowerup_ = Powerup::Undefined;
+  run.addPowerup = Powerup::Undefined;
+  run.dotsToCoinsCount = 0;
 
   dm_->ResetOneRunMissionsProgress();
 
@@ -170,7 +175,7 @@ void GameController::StartGame() {
 
   if (gates) {
     if (auto* picture = gates->GetComponentInChildren<engine::SpriteRenderer>()) {
-      picture->color = activeColorPair[0];
+      picture->color = run.activeColor();
     }
   }
 }
@@ -181,10 +186,16 @@ void GameController::GenerateStage() {
     energySpent_ = true;
   }
   ResetActiveColorPair();
-  wallCycle_.color = activeColorPair[0];
 
   const StageInfo& stage = dm_->StageInfo(stageIndex_);
-  BuildStage(stage, (stageIndex_ / 10) % 5);
+  if (levelLoader_) {
+    SectionSettings settings;
+    settings.tiles = stage.tiles;
+    settings.wallsIndex = static_cast<std::int16_t>((stageIndex_ / 10) % 5);
+    settings.width = static_cast<std::uint8_t>(stage.width);
+    settings.height = static_cast<std::uint8_t>(stage.height);
+    levelLoader_->AddTiles(settings);
+  }
 
   lavaSpeedMax_ = lavaSpeedInit_ = lavaSpeed_ = stage.lavaSpeed * 0.01f;
   if (lavaSpeed_ == 0 && lava) {
@@ -192,11 +203,6 @@ void GameController::GenerateStage() {
     lava->transform().setLocalPosition({cameraX, -100});
     lava->SetActive(false);
   }
-}
-
-void GameController::BuildStage(const StageInfo& stage, int wallStyle) {
-  (void)stage;
-  (void)wallStyle;
 }
 
 void GameController::PlayerLandedWithDirection(engine::Vec2 direction) {
@@ -230,7 +236,7 @@ void GameController::DoNextTutorStep() {
 }
 
 void GameController::SetPause(bool pause) {
-  gamePaused_ = pause;
+  if (context_) context_->gamePaused = pause;
 }
 
 engine::GameObject* GameController::prevPlayerPosition() const {
@@ -252,7 +258,7 @@ void GameController::SavePrevPosition(PlayerController& pk) {
 void GameController::ProcessPlayerDeath(engine::GameObject* killer) {
   playerKiller_ = killer;
   ShakeGameWithRotation(4, true);
-  BlinkGameWithColor(greenColor, true);
+  BlinkGameWithColor(greenColor(), true);
   ActivateLava(false);
   touchesEnabled = false;
   RemoveAllPowerups();
@@ -274,7 +280,7 @@ bool GameController::ReviveDialogMissing() const {
 }
 
 void GameController::ShowSaveDialog() {
-  gamePaused_ = true;
+  SetPause(true);
   if (ReviveDialogMissing()) return GiveUpRun();
   GameStateController::instance->ShowSaveGame();
 }
@@ -291,7 +297,7 @@ void GameController::GiveUpRun() {
 }
 
 void GameController::ShowDefeatPopup() {
-  gamePaused_ = true;
+  SetPause(true);
   GameStateController::instance->ShowStageDefeat();
 }
 
@@ -303,7 +309,7 @@ void GameController::CancelPendingDialogs() {
 
 void GameController::SaveGame() {
   usedRevive_ = true;
-  gamePaused_ = false;
+  SetPause(false);
   if (playerKiller_) {
     WorldObjects::RemoveWithEffect(*playerKiller_);
     playerKiller_ = nullptr;
@@ -376,7 +382,7 @@ void GameController::SaveGameResults() {
 void GameController::ProcessStageCompleted() {
   touchesEnabled = false;
   RemoveAllPowerups();
-  BlinkGameWithColor(yellowColor, true);
+  BlinkGameWithColor(yellowColor(), true);
   ActivateLava(false);
   Invoke(&GameController::StageCompleted, kStageEndDelay);
 }
@@ -387,7 +393,7 @@ void GameController::StageCompleted() {
     dm_->setEnergyCount(dm_->energyCount() + 1);
     energySpent_ = false;
   }
-  gamePaused_ = true;
+  SetPause(true);
   const int stage = dm_->activeStage();
   dm_->StageCompleted(stage, dm_->stageStarsCollected());
   if (dm_->tutorialStage() == TutorialStage::Roulette) dm_->setStageDotsCollected(dm_->stageDotsAll());

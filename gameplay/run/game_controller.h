@@ -10,9 +10,11 @@
 #include "engine/math/color.h"
 #include "engine/math/vec2.h"
 #include "frontend/state/screen_roles.h"
+#include "gameplay/level/level_loader.h"
 #include "gameplay/player/player_controller.h"
 #include "gameplay/player/player_prev_state_controller.h"
 #include "gameplay/run/s_direction.h"
+#include "gameplay/run_context.h"
 
 namespace engine {
 class AudioClip;
@@ -32,7 +34,10 @@ struct StageInfo;
 // power-ups and the score, and ends the run at death or at the exit. World objects test `gamePaused` before
 // their own frame and physics work.
 //
-// Its work is split by topic: lifecycle here in game_controller.cpp, touches, clocks and colours in
+// What the world objects read of the run (pause flag, colours and their cycles, volley clocks, power-up
+// switches, the builder's chances) is the RunContext on the same object, which this fills and drives.
+//
+// Its work is split by topic: lifecycle here in game_controller.cpp, touches, shakes and blinks in
 // game_controller_input.cpp, camera, lava, power-ups and score in game_controller_lava.cpp.
 class GameController : public engine::Component, public RunDriverRole {
  public:
@@ -42,9 +47,6 @@ class GameController : public engine::Component, public RunDriverRole {
 
   static inline engine::StaticEvent<SDirection> OnSwipe;
   static inline engine::StaticEvent<int> OnScoreMultiplierChanged;
-  static inline engine::StaticEvent<> DoCannonsShot;
-  static inline engine::StaticEvent<> DoFishesShot;
-  static inline engine::StaticEvent<> DoRotorRotation;
   static inline engine::StaticEvent<engine::Transform&> DoCheckpointChanged;
 
   // ---- Lifecycle (game_controller.cpp) ----
@@ -68,7 +70,8 @@ class GameController : public engine::Component, public RunDriverRole {
   void PlayerLandedWithDirection(engine::Vec2 direction);
 
   int stageIndex() const { return stageIndex_; }
-  bool gamePaused() const { return gamePaused_; }
+  bool gamePaused() const { return context_ && context_->gamePaused; }
+  RunContext* context() const { return context_.get(); }
   bool usedRevive() const { return usedRevive_; }
   bool resultsSaved() const { return resultsSaved_; }
   void setHud(RunHudRole* hud) { hud_ = hud; }
@@ -78,14 +81,13 @@ class GameController : public engine::Component, public RunDriverRole {
   // The player in the game layer's frame.
   engine::Vec2 playerPosition() const;
 
-  // ---- Touches, clocks, events and colours (game_controller_input.cpp) ----
+  // ---- Touches and colours (game_controller_input.cpp) ----
 
-  engine::Color activeColor() const { return activeColorPair[0]; }
-  engine::Color dotColor() const { return dotCycle_.color; }
-  engine::Color wallColor() const { return wallCycle_.color; }
-  engine::Color mSpikesColor() const { return mSpikesCycle_.color; }
-  engine::Color lavaColor() const { return lavaCycle_.color; }
-  int coinSpriteIndex() const { return coinSpriteIndex_; }
+  engine::Color activeColor() const { return context_ ? context_->activeColor() : engine::Color::White(); }
+  engine::Color yellowColor() const { return context_ ? context_->yellowColor : engine::Color::White(); }
+  engine::Color greenColor() const { return context_ ? context_->greenColor : engine::Color::White(); }
+  engine::Color dotColor() const { return context_ ? context_->dotColor() : engine::Color::White(); }
+  engine::Color lavaColor() const { return context_ ? context_->lavaColor() : engine::Color::White(); }
   void ShakeGameWithRotation(float amplitude, bool longShake);
   void ShakeGameWithDirection(engine::Vec2 direction);
   void BlinkGameWithColor(engine::Color blinkColor, bool longBlinck);
@@ -94,7 +96,7 @@ class GameController : public engine::Component, public RunDriverRole {
   // ---- Camera, lava, power-ups and score (game_controller_lava.cpp) ----
 
   void ActivatePowerup(Powerup powerup, bool activate, float pwOffsetY);
-  bool IsPowerupActive(Powerup powerup) const { return powerupTime_[Index(powerup)] > 0; }
+  bool IsPowerupActive(Powerup powerup) const { return context_ && context_->IsPowerupActive(powerup); }
   float PowerupValue(Powerup powerup) const;
   void ProcessDblTap();
   void RemoveAllPowerups();
@@ -102,18 +104,14 @@ class GameController : public engine::Component, public RunDriverRole {
   void ActivateLava(bool activate);
   void InvertLava() { lavaInvert_ = true; }
   float lavaHeight() const;
-  bool lavaActive() const { return lavaActive_; }
+  bool lavaActive() const { return context_ && context_->lavaActive; }
   bool lavaRetreating() const { return lavaInvert_; }
   float lavaOffesetY() const { return lavaOffesetY_; }
   float lavaSpeed() const { return lavaSpeed_; }
   float shieldCooldown() const { return shieldCooldown_; }
-  int scoreMultiplier() const { return scoreMultiplier_; }
+  int scoreMultiplier() const { return context_ ? context_->scoreMultiplier : 1; }
   void setScoreMultiplier(int multiplier);
-  int coinMultiplier() const { return coinMultiplier_; }
-  Powerup addPowerup() const { return addPowerup_; }
-  void setAddPowerup(Powerup p) { addPowerup_ = p; }
-  int dotsToCoinsCount() const { return dotsToCoinsCount_; }
-  void setDotsToCoinsCount(int count) { dotsToCoinsCount_ = count; }
+  int coinMultiplier() const { return context_ ? context_->coinMultiplier : 1; }
 
   // ---- Set by the template ----
 
@@ -124,45 +122,18 @@ class GameController : public engine::Component, public RunDriverRole {
   ObjectRef lava;
   engine::Handle<engine::SpriteRenderer> imageGameBg;
   ObjectRef wind;
-  engine::Color yellowColor = engine::Color::Hex(0xffe03a);
-  engine::Color greenColor = engine::Color::Hex(0x39ff7a);
-  engine::Color freezeColor = engine::Color::Hex(0x7ad8ff);
-  std::vector<engine::Color> mainColors;
-  std::vector<engine::Color> subColors;
-  const engine::AudioClip* shotCannonAudio = nullptr;
-  const engine::AudioClip* shotFishesAudio = nullptr;
-  const engine::AudioClip* shotFishesOutAudio = nullptr;
   std::array<const engine::AudioClip*, 6> powerupsAudios{};
 
   // ---- Run state that others read and write ----
 
   bool touchesEnabled = false;
-  std::array<engine::Color, 2> activeColorPair{engine::Color::Clear(), engine::Color::Clear()};
-  float shotCannonVolume = 1;
-  float shotFishesVolume = 1;
 
   float swipeTime = 0.3f;
   float swipeSqrMagnitude = 0.0015f;
   float dblTouchTime = 0.19f;
-  float shotCicleCannons = 1.1f;
-  float shotCicleFishes = 2.1f;
-  float rotorCicle = 2.1f;
-  float coinAnimationFrameRate = 10;
   float lavaSpeedInverted = 3;
 
  private:
-  // One of the four pulsing palette colours.
-  struct ColorCycle {
-    std::array<float, 3> phaseTimes{};
-    int phaseCount = 2;
-    int phase = 0;
-    float restTime = 0;
-    engine::Color target;
-    engine::Color delta;
-    engine::Color color;
-  };
-  enum class CycleKind { Dot, Wall, Enemy, Lava };
-
   static constexpr std::size_t Index(Powerup p) { return static_cast<std::size_t>(p); }
 
   void Awake() override;
@@ -185,14 +156,8 @@ class GameController : public engine::Component, public RunDriverRole {
 
   // game_controller_input.cpp
   void UpdateTouches();
-  void UpdateClocks();
-  void UpdateColorCycle(ColorCycle& cycle, CycleKind kind);
-  engine::Color PhaseColor(CycleKind kind, int phase) const;
-  void RestartColorCycles();
-  void UpdateCoinFrameIndex();
   engine::Routine ShakeGame(float amplitude, bool shortShake);
   engine::Routine BlinkGame(bool shortBlinc, engine::Color blinkColor);
-  void PlayFishesOutAudio();
 
   // game_controller_lava.cpp
   void UpdateCamera(float dt);
@@ -205,15 +170,11 @@ class GameController : public engine::Component, public RunDriverRole {
 
   SoundController* sc();
 
-  // Queues the stage with the level builder.
-  void BuildStage(const StageInfo& stage, int wallStyle);
-
   int stageIndex_ = -1;
   DataManager* dm_ = nullptr;
   float tileSize_ = 0.12f;
   engine::Handle<engine::Transform> cTransform_;
   RunHudRole* hud_ = nullptr;
-  bool gamePaused_ = false;
   bool usedRevive_ = false;
   bool resultsSaved_ = false;
   // This run took an energy point that is still out.
@@ -229,20 +190,12 @@ class GameController : public engine::Component, public RunDriverRole {
   float swipeTimeout_ = 0;
   float dblTouchTimeout_ = 0;
 
-  // Clocks and colours.
-  float shotTimerCannons_ = 0;
-  float shotTimerFishes_ = 0;
-  float rotorTimer_ = 0;
-  int coinSpriteIndex_ = 0;
-  ColorCycle dotCycle_{{0.2f, 0.2f}, 2, 0, 0, {}, {}, {}};
-  ColorCycle wallCycle_{{0.5f, 0.5f}, 2, 0, 0, {}, {}, {}};
-  ColorCycle mSpikesCycle_{{0.2f, 0.2f, 0.2f}, 3, 0, 0, {}, {}, {}};
-  ColorCycle lavaCycle_{{0.2f, 0.2f}, 2, 0, 0, {}, {}, {}};
+  engine::Handle<RunContext> context_;
+  engine::Handle<LevelLoader> levelLoader_;
 
   // Camera and lava.
   float cameraLerpSpeed_ = 0;
   float alignCameraXTarget_ = 0;
-  bool lavaActive_ = false;
   float lavaOffesetY_ = 0;
   bool lavaInvert_ = false;
   float lavaSpeed_ = 0;
@@ -250,10 +203,8 @@ class GameController : public engine::Component, public RunDriverRole {
   float lavaSpeedMax_ = 0;
 
   // Power-ups and score.
-  std::array<float, 5> powerupTime_{};
   std::array<float, 5> powerupTimeInit_{};
   float shieldCooldown_ = 0;
-  Powerup addPowerup_ = Powerup::Undefined;
   float powerupCooldownTime_ = 0;
   float powerupCooldown_ = 0;
   float powerupCooldownVar_ = 0;
@@ -261,15 +212,10 @@ class GameController : public engine::Component, public RunDriverRole {
   int powerupFreezeChance_ = 0;
   int powerupMagnetChance_ = 0;
   int powerupScoreChance_ = 0;
-  int dotsToCoinsCount_ = 0;
-  float coinChance_ = 0;
-  float bonusCoinChance_ = 0;
   float zoneBonusCooldown_ = 0;
   float zoneBonusCooldownVar_ = 0;
   bool disableSnakes_ = false;
   bool disableMonkeys_ = false;
-  int scoreMultiplier_ = 1;
-  int coinMultiplier_ = 1;
 
   SoundController* sc_ = nullptr;
 };

@@ -8,16 +8,12 @@
 #include "engine/math/lerp.h"
 #include "engine/services/random.h"
 #include "frontend/audio/sound_controller.h"
-#include "frontend/tween/animator2d.h"
 #include "gameplay/player/player_controller.h"
 #include "gameplay/run/game_controller.h"
 
 namespace game {
 namespace {
 
-constexpr int kCoinFrameWrap = 440000;
-constexpr double kFishesOutDelay = 0.7;
-constexpr float kCycleRestEpsilon = 1e-5f;
 constexpr float kNearlyBlack = 0.1f;
 
 engine::Vec2 ScreenToWorld(engine::Vec2 screen) {
@@ -53,12 +49,8 @@ SoundController* GameController::sc() {
 }
 
 void GameController::Update() {
-  if (gamePaused_) return;
-  UpdateColorCycle(dotCycle_, CycleKind::Dot);
-  UpdateColorCycle(wallCycle_, CycleKind::Wall);
-  UpdateColorCycle(mSpikesCycle_, CycleKind::Enemy);
-  UpdateColorCycle(lavaCycle_, CycleKind::Lava);
-  UpdateClocks();
+  if (gamePaused()) return;
+  UpdatePowerupTimers(deltaTime());
   if (touchesEnabled) UpdateTouches();
 }
 
@@ -138,80 +130,6 @@ void GameController::UpdateTouches() {
     }
   }
   if (doubleTap) ProcessDblTap();
-}
-
-void GameController::UpdateClocks() {
-  const float dt = deltaTime();
-  UpdatePowerupTimers(dt);
-
-  rotorTimer_ -= dt;
-  if (rotorTimer_ <= 0) {
-    if (!DoRotorRotation.empty()) DoRotorRotation.Raise();
-    while (rotorTimer_ <= 0) rotorTimer_ += rotorCicle;
-  }
-
-  const bool volleyAllowed = lavaActive_ && !IsPowerupActive(Powerup::Freeze);
-  shotTimerCannons_ -= dt;
-  if (shotTimerCannons_ <= 0) {
-    if (volleyAllowed && !DoCannonsShot.empty()) {
-      shotCannonVolume = 0;
-      DoCannonsShot.Raise();
-      if (sc()) sc()->PlayAudioClip(shotCannonAudio, shotCannonVolume, 1, false);
-    }
-    while (shotTimerCannons_ <= 0) shotTimerCannons_ += shotCicleCannons;
-  }
-  shotTimerFishes_ -= dt;
-  if (shotTimerFishes_ <= 0) {
-    if (volleyAllowed && !DoFishesShot.empty()) {
-      shotFishesVolume = 0;
-      DoFishesShot.Raise();
-      if (sc()) sc()->PlayAudioClip(shotFishesAudio, shotFishesVolume, 1, false);
-      Invoke(&GameController::PlayFishesOutAudio, kFishesOutDelay);
-    }
-    while (shotTimerFishes_ <= 0) shotTimerFishes_ += shotCicleFishes;
-  }
-}
-
-void GameController::PlayFishesOutAudio() {
-  if (sc()) sc()->PlayAudioClip(shotFishesOutAudio, shotFishesVolume, 1, false);
-}
-
-engine::Color GameController::PhaseColor(CycleKind kind, int phase) const {
-  if (phase != 0) return activeColorPair[0];
-  switch (kind) {
-    case CycleKind::Dot:
-      return yellowColor;
-    case CycleKind::Wall:
-      return activeColorPair[1];
-    case CycleKind::Enemy:
-    case CycleKind::Lava:
-      break;
-  }
-  return greenColor;
-}
-
-void GameController::UpdateColorCycle(ColorCycle& cycle, CycleKind kind) {
-  if (cycle.restTime > 0) {
-    cycle.restTime = std::max(cycle.restTime - deltaTime(), 0.0f);
-    const float f =
-        Animator2d::ProgressFactorWithTime(cycle.restTime / cycle.phaseTimes[cycle.phase], Easing::easeInOut);
-    cycle.color = cycle.target - cycle.delta * f;
-  }
-  if (cycle.restTime <= kCycleRestEpsilon) {
-    cycle.phase = (cycle.phase + 1) % cycle.phaseCount;
-    cycle.restTime = cycle.phaseTimes[cycle.phase];
-    cycle.target = PhaseColor(kind, cycle.phase);
-    cycle.delta = cycle.target - cycle.color;
-  }
-}
-
-void GameController::RestartColorCycles() {
-  for (ColorCycle* cycle : {&dotCycle_, &wallCycle_, &mSpikesCycle_, &lavaCycle_}) cycle->restTime = 0;
-}
-
-void GameController::UpdateCoinFrameIndex() {
-  if (gamePaused_) return;
-  if (++coinSpriteIndex_ > kCoinFrameWrap) coinSpriteIndex_ = 0;
 }
 
 void GameController::ShakeGameWithRotation(float amplitude, bool longShake) {

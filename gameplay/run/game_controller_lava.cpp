@@ -26,7 +26,7 @@ constexpr std::size_t kEndAudio = 5;
 }  // namespace
 
 void GameController::setScoreMultiplier(int multiplier) {
-  scoreMultiplier_ = multiplier;
+  if (context_) context_->scoreMultiplier = multiplier;
   OnScoreMultiplierChanged.Raise(multiplier);
 }
 
@@ -40,7 +40,7 @@ float GameController::lavaHeight() const {
 }
 
 void GameController::FixedUpdate() {
-  if (gamePaused_ || !player) return;
+  if (gamePaused() || !player) return;
   const float dt = engine::Service<engine::Time>().fixedDeltaTime();
   UpdateCamera(dt);
   UpdateLava(dt);
@@ -79,7 +79,7 @@ void GameController::UpdateLava(float dt) {
     } else {
       lavaInvert_ = false;
     }
-  } else if (lavaActive_) {
+  } else if (lavaActive()) {
     const float gap = playerY - lavaOffesetY_;
     float factor = 1;
     if (IsPowerupActive(Powerup::Freeze)) {
@@ -103,24 +103,26 @@ void GameController::UpdateLava(float dt) {
 void GameController::ActivateLava(bool activate) {
   dm_->setEnergyUsed(true);
   if (activate && tutorPart_ > 0) return;
-  if (activate == lavaActive_) return;
-  lavaActive_ = activate;
-  shotTimerCannons_ += shotCicleCannons;
-  shotTimerFishes_ += shotCicleFishes;
+  if (!context_ || activate == context_->lavaActive) return;
+  context_->lavaActive = activate;
+  context_->shotTimerCannons += context_->shotCicleCannons;
+  context_->shotTimerFishes += context_->shotCicleFishes;
 }
 
 float GameController::PowerupValue(Powerup powerup) const {
   const std::size_t i = Index(powerup);
-  if (i >= powerupTime_.size() || powerupTimeInit_[i] <= 0) return 0;  // a power-up without a duration
-  return powerupTime_[i] / powerupTimeInit_[i];
+  // A power-up without a duration, such as Coin Addict, has no share left.
+  if (!context_ || i >= powerupTimeInit_.size() || powerupTimeInit_[i] <= 0) return 0;
+  return context_->powerupTime[i] / powerupTimeInit_[i];
 }
 
 void GameController::UpdatePowerupTimers(float dt) {
   if (shieldCooldown_ > 0) shieldCooldown_ -= dt;
-  for (std::size_t i = 0; i < powerupTime_.size(); ++i) {
-    if (powerupTime_[i] <= 0) continue;
-    powerupTime_[i] -= dt;
-    if (powerupTime_[i] <= 0) ActivatePowerup(static_cast<Powerup>(i), false, 0);
+  auto& powerupTime = context_->powerupTime;
+  for (std::size_t i = 0; i < powerupTime.size(); ++i) {
+    if (powerupTime[i] <= 0) continue;
+    powerupTime[i] -= dt;
+    if (powerupTime[i] <= 0) ActivatePowerup(static_cast<Powerup>(i), false, 0);
   }
 }
 
@@ -129,32 +131,32 @@ void GameController::PlayPowerupAudio(int index) {
 }
 
 void GameController::RestoreColorSetAfterFreeze() {
-  if (mainColors.empty() || subColors.empty()) return;
   if (stageIndex_ >= 0) {
     ResetActiveColorPair();
   } else {
-    activeColorPair = {mainColors[0], subColors[0]};
+    context_->activeColorPair = {context_->mainColors[0], context_->subColors[0]};
   }
-  RestartColorCycles();
+  context_->RestartColorCycles();
 }
 
 void GameController::ActivatePowerup(Powerup p, bool activate, float pwOffsetY) {
   const std::size_t i = Index(p);
-  if (i >= powerupTime_.size()) return;
+  if (!context_ || i >= powerupTimeInit_.size()) return;
+  auto& powerupTime = context_->powerupTime;
   if (activate) {
     switch (p) {
       case Powerup::Shield:
         if (playerController) playerController->SetShieldActive(true);
         break;
       case Powerup::CoinAddict:
-        dotsToCoinsCount_ = dm_->pwCoinAddictEffect();
+        context_->dotsToCoinsCount = dm_->pwCoinAddictEffect();
         ChangeDotsToCoinsFromPosition(pwOffsetY);
-        BlinkGameWithColor(yellowColor, false);
+        BlinkGameWithColor(yellowColor(), false);
         PlayPowerupAudio(1);
         return;
       case Powerup::Freeze:
-        activeColorPair = {freezeColor, freezeColor};
-        RestartColorCycles();
+        context_->activeColorPair = {context_->freezeColor, context_->freezeColor};
+        context_->RestartColorCycles();
         break;
       case Powerup::ScoreBooster:
         setScoreMultiplier(dm_->playerLevel() + dm_->powerupScoreAdd());
@@ -162,9 +164,9 @@ void GameController::ActivatePowerup(Powerup p, bool activate, float pwOffsetY) 
       default:
         break;
     }
-    powerupTime_[i] = powerupTimeInit_[i];
+    powerupTime[i] = powerupTimeInit_[i];
     if (hud_) hud_->ActivatePowerup(p);
-    BlinkGameWithColor(yellowColor, false);
+    BlinkGameWithColor(yellowColor(), false);
     PlayPowerupAudio(static_cast<int>(i));
     return;
   }
@@ -184,15 +186,17 @@ void GameController::ActivatePowerup(Powerup p, bool activate, float pwOffsetY) 
     default:
       break;
   }
-  powerupTime_[i] = 0;
-  BlinkGameWithColor(yellowColor, false);
+  powerupTime[i] = 0;
+  BlinkGameWithColor(yellowColor(), false);
   PlayPowerupAudio(static_cast<int>(kEndAudio));
 }
 
 void GameController::RemoveAllPowerups() {
-  for (std::size_t i = 0; i < powerupTime_.size(); ++i) {
-    if (powerupTime_[i] <= 0) continue;
-    powerupTime_[i] = 0;
+  if (!context_) return;
+  auto& powerupTime = context_->powerupTime;
+  for (std::size_t i = 0; i < powerupTime.size(); ++i) {
+    if (powerupTime[i] <= 0) continue;
+    powerupTime[i] = 0;
     switch (static_cast<Powerup>(i)) {
       case Powerup::ScoreBooster:
         setScoreMultiplier(dm_->playerLevel());
@@ -211,7 +215,7 @@ void GameController::RemoveAllPowerups() {
 }
 
 void GameController::ResetPowerupTimer() {
-  addPowerup_ = Powerup::Undefined;
+  if (context_) context_->addPowerup = Powerup::Undefined;
   powerupCooldownTime_ = powerupCooldown_ + engine::Service<engine::Random>().Value() * powerupCooldownVar_;
 }
 
@@ -247,8 +251,8 @@ void GameController::ApplyMaskPerks() {
     };
     switch (perk.type) {
       case MaskFeatureType::MoreCoins:
-        coinChance_ *= 1 + v;
-        bonusCoinChance_ *= 1 + v;
+        context_->coinChance *= 1 + v;
+        context_->bonusCoinChance *= 1 + v;
         break;
       case MaskFeatureType::MoreAddicts:
         boost(powerupAddictChance_);
@@ -279,11 +283,13 @@ void GameController::ApplyMaskPerks() {
 }
 
 void GameController::ChangeDotsToCoinsFromPosition(float fromPositionY) {
-  if (dotsToCoinsCount_ <= 0) return;
+  int& left = context_->dotsToCoinsCount;
+  if (left <= 0) return;
   for (engine::GameObject* dot : engine::FindObjectsWithTag("dot")) {
     if (dot->transform().position().y <= fromPositionY - 0.5f * tileSize_) continue;
-    WorldObjects::ReplaceDotWithCoin(*dot);
-    if (--dotsToCoinsCount_ <= 0) break;
+    if (levelLoader_) levelLoader_->AddCoinAtPosition(dot->transform().localPosition());
+    WorldObjects::ReturnWithoutEffect(*dot);
+    if (--left <= 0) break;
   }
 }
 

@@ -3,15 +3,19 @@
 #include <array>
 
 #include "engine/animation/animator.h"
+#include "engine/audio/audio.h"
 #include "engine/core/scene.h"
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/graphics/sprites.h"
 #include "engine/physics/box_collider.h"
+#include "gameplay/level/level_loader.h"
+#include "gameplay/level/level_templates.h"
 #include "gameplay/player/player_controller.h"
 #include "gameplay/player/player_prev_state_controller.h"
 #include "gameplay/player/player_template.h"
 #include "gameplay/run/game_controller.h"
 #include "gameplay/run/image_lava_controller.h"
+#include "gameplay/run_context.h"
 
 namespace game {
 namespace {
@@ -26,14 +30,6 @@ constexpr int kLavaOrder = 40;
 constexpr float kLavaWidth = 2.4f;     // wider than any view, shake included
 constexpr float kLavaDepth = 12;       // far below the view
 constexpr float kSurfaceTile = 0.24f;  // one frame of the surface strip
-
-// Main and sub colour of each set: a bright tint and its neighbour on the wheel.
-constexpr std::array<unsigned, 13> kMainColors{0xff7a1f, 0x2fd6c8, 0xff5fb8, 0x6ee84f, 0x4a86ff,
-                                               0xffdd4a, 0xa583cc, 0xf0382b, 0x7ad8ff, 0xffab2e,
-                                               0xc2fff4, 0x9c2a7a, 0xf7ead0};
-constexpr std::array<unsigned, 13> kSubColors{0xf0382b, 0x4a86ff, 0xa583cc, 0x2fd6c8, 0xa583cc,
-                                              0xff7a1f, 0xff5fb8, 0xffab2e, 0x4a86ff, 0xffdd4a,
-                                              0x6ee84f, 0xff5fb8, 0xffab2e};
 
 engine::SpriteRenderer& AddPicture(GameObject& parent, std::string_view name, const engine::Sprite& sprite,
                                    int order) {
@@ -76,9 +72,11 @@ GameObject& AddGates(GameObject& root) {
 
 void BuildGameLayer(GameObject& root) {
   root.setName("game layer");
+  // The context first: world objects made while the driver starts find it live.
+  root.AddComponent<RunContext>();
+  SetLevelTemplates(root.AddComponent<LevelLoader>());
   auto& driver = root.AddComponent<GameController>();
-  for (unsigned rgb : kMainColors) driver.mainColors.push_back(Color::Hex(rgb));
-  for (unsigned rgb : kSubColors) driver.subColors.push_back(Color::Hex(rgb));
+  driver.powerupsAudios[0] = engine::LoadAudioClip("Audio/Run/shield");
 
   engine::Sprite pixel = engine::LoadSprite("Sprites/Run/wind_streak");
   auto& background = AddPicture(root, "background", pixel, kBackgroundOrder);

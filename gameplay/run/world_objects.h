@@ -18,7 +18,6 @@ class WorldObjects {
   static void ReturnWithoutEffect(engine::GameObject& object);
   // A pickup credits what it gives and leaves.
   static void RewardAndRemove(engine::GameObject& pickup);
-  static void ReplaceDotWithCoin(engine::GameObject& dot);
   static void ResetLightBall(engine::GameObject& ball);
   static bool TimerWallActivated(const engine::GameObject& wall);
   static void ActivateTimerWall(engine::GameObject& wall);
@@ -26,6 +25,8 @@ class WorldObjects {
   static void ActivateTramplin(engine::GameObject& tramplin);
   // The other portal of a pair; null for one without a partner.
   static engine::GameObject* PortalPartner(const engine::GameObject& portal);
+  // Given back to the pool, or taken already.
+  static bool Removed(const engine::GameObject& object);
 };
 
 }  // namespace game

@@ -265,7 +265,7 @@ void GameHudController::Update() {
 
 void GameHudController::SetShieldButtonPressable(bool pressable) {
   if (imgBtnShield) imgBtnShield->takesTouches = pressable;
-  if (pressable && imgBtnShieldIcon && gc()) imgBtnShieldIcon->color = gc()->yellowColor;
+  if (pressable && imgBtnShieldIcon && gc()) imgBtnShieldIcon->color = gc()->yellowColor();
 }
 
 void GameHudController::ActivatePowerup(Powerup p) {
@@ -284,7 +284,7 @@ void GameHudController::ActivatePowerup(Powerup p) {
     if (powerupBarIcons[chosen]) {
       if (index < powerupBarIconSprites.size())
         powerupBarIcons[chosen]->sprite = powerupBarIconSprites[index];
-      if (gc()) powerupBarIcons[chosen]->color = gc()->yellowColor;
+      if (gc()) powerupBarIcons[chosen]->color = gc()->yellowColor();
     }
     if (powerupBars[chosen]) {
       if (auto* frame = powerupBars[chosen]->GetComponent<engine::Image>())
@@ -500,7 +500,8 @@ void GameHudController::UpdateStars(int starsCount) {
   GameController* driver = gc();
   if (!driver) return;
   for (std::size_t i = 0; i < imagesStars.size(); ++i) {
-    SetColor(imagesStars[i], static_cast<int>(i) < starsCount ? driver->yellowColor : driver->activeColor());
+    SetColor(imagesStars[i],
+             static_cast<int>(i) < starsCount ? driver->yellowColor() : driver->activeColor());
   }
 }
 
