@@ -35,8 +35,15 @@ class RunPlayer {
     return simulation_.RunUntil([] { return driver() && driver()->touchesEnabled; }, limitSeconds);
   }
 
-  // Swipes, and waits until the climber stands again, has died or has reached the exit.
+  // A player's pause between a landing and the next swipe: the checker's pace of 0.35 s a swipe, less the
+  // swipe itself. Swipes are measured in the world, so one made while the camera still glides after the
+  // climber is shortened by the glide; a player's pause lets it settle.
+  static constexpr double kPauseSeconds = 0.25;
+
+  // Swipes after a player's pause, and waits until the climber stands again, has died or has reached the
+  // exit.
   bool SwipeAndLand(game::SDirection direction, double limitSeconds = 10) {
+    simulation_.Run(kPauseSeconds);
     const engine::Vec2 from = engine::kScreenSize / 2;
     simulation_.Swipe(from, from + game::DirectionVector(direction) * kSwipePixels);
     return simulation_.RunUntil([] { return Settled(); }, limitSeconds);
