@@ -72,6 +72,7 @@ class GameController : public engine::Component, public RunDriverRole {
   int stageIndex() const { return stageIndex_; }
   bool gamePaused() const { return context_ && context_->gamePaused; }
   RunContext* context() const { return context_.get(); }
+  LevelLoader* levelLoader() const { return levelLoader_.get(); }
   bool usedRevive() const { return usedRevive_; }
   bool resultsSaved() const { return resultsSaved_; }
   void setHud(RunHudRole* hud) { hud_ = hud; }
