@@ -116,6 +116,8 @@ void GameHudController::ReturnLayer() {
 }
 
 void GameHudController::StartNewGame() {
+  // Off until the intro is over, so that nothing pauses or presses into it.
+  if (GameStateController::instance) GameStateController::instance->setTouchesEnabled(false);
   ReturnLayer();
   StopAllCoroutines();
   showTimerRoutine_ = {};
@@ -420,10 +422,7 @@ void GameHudController::BtnPausePressed() {
   GameController* driver = gc();
   if (!driver) return;
   const bool noPopup = PausePopupMissing(*states);
-  if (driver->gamePaused()) {
-    if (noPopup && !countdownRunning()) ShowTimerAndResumeGame();
-    return;
-  }
+  if (noPopup && driver->gamePaused() && !countdownRunning()) return ShowTimerAndResumeGame();
   SetShown(lblTimer, false);
   if (bgTimerTransform) bgTimerTransform->gameObject().SetActive(false);
   showTimerRoutine_.Stop();
