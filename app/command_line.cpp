@@ -18,6 +18,15 @@ double ParseSeconds(std::string_view text) {
   return seconds;
 }
 
+int ParseStage(std::string_view text) {
+  int stage = 0;
+  const auto [end, error] = std::from_chars(text.begin(), text.end(), stage);
+  if (error != std::errc() || end != text.end() || stage < 0) {
+    throw engine::StartupError("--show-stage needs a stage number, not \"" + std::string(text) + "\"");
+  }
+  return stage;
+}
+
 }  // namespace
 
 CommandLine CommandLine::Parse(std::span<const char* const> arguments) {
@@ -35,6 +44,10 @@ CommandLine CommandLine::Parse(std::span<const char* const> arguments) {
       options.headless = true;
     } else if (option == "--demo") {
       options.demo = true;
+    } else if (option == "--show-stage") {
+      options.showStage = ParseStage(value());
+    } else if (option == "--show-arcade") {
+      options.showStage = -1;
     } else if (option == "--screenshot") {
       options.screenshot = value();
     } else if (option == "--seconds") {
@@ -55,6 +68,8 @@ std::string_view CommandLine::Usage() {
          "  --data-dir DIR     keep the player's data in DIR\n"
          "  --screenshot FILE  save the last frame as a PNG file\n"
          "  --demo             show the engine's demo scene in place of the game\n"
+         "  --show-stage N     show story stage N built, through a fixed camera, in place of the game\n"
+         "  --show-arcade      show the opening sections of an arcade run the same way\n"
          "  --help             show this text\n";
 }
 

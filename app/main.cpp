@@ -4,6 +4,7 @@
 
 #include "app/command_line.h"
 #include "app/demo_scene.h"
+#include "app/maze_preview.h"
 #include "app/scenes.h"
 #include "engine/core/scene.h"
 #include "engine/graphics/png.h"
@@ -22,6 +23,10 @@ void Play(const game::CommandLine& options) {
   engine::ProvideServices(engine, config);
   if (options.demo) {
     engine::LoadScene(engine::Service<engine::Scene>().AddScene(game::BuildDemoScene));
+  } else if (options.showStage) {
+    const int stage = *options.showStage;
+    engine::LoadScene(engine::Service<engine::Scene>().AddScene(
+        [stage](engine::GameObject& root) { game::BuildMazePreview(root, stage); }));
   } else {
     game::LaunchGame();
   }

@@ -80,10 +80,16 @@ void LevelLoader::AddTiles(const SectionSettings& settings) {
   }
   _newTilesOffset.y += tileSize * settings.height;
   sectionsToAdd.push_back(settings);
-  if (!routineRunning_) {
-    routineRunning_ = true;
-    StartCoroutine(AddTilesRoutine());
-  }
+  StartBuilding();
+}
+
+void LevelLoader::OnEnable() {
+  if (!sectionsToAdd.empty()) StartBuilding();
+}
+
+void LevelLoader::StartBuilding() {
+  // Nothing starts on an inactive object; OnEnable comes back here.
+  if (!addTilesRoutine.running() && isActiveAndEnabled()) addTilesRoutine = StartCoroutine(AddTilesRoutine());
 }
 
 void LevelLoader::setSectionOffset(engine::Vec2 value) {
@@ -310,11 +316,11 @@ void LevelLoader::PlaceStoryTriggers(const SectionSettings& settings) {
     // The snake crawls along a straight line and needs an opening to come out of: skip any other line.
     if (ex != xx && ey != xy) continue;
     const TileStep step{xx > ex ? 1 : (xx < ex ? -1 : 0), xx != ex ? 0 : (xy > ey ? 1 : -1)};
-    std::vector<int> gaps;
+    gaps_.clear();
     for (int x = ex + step.x, y = ey + step.y; x != xx || y != xy; x += step.x, y += step.y) {
-      gaps.push_back(IsWallLike(tiles_[static_cast<std::size_t>(y * width_ + x)]) ? 0 : 1);
+      gaps_.push_back(IsWallLike(tiles_[static_cast<std::size_t>(y * width_ + x)]) ? 0 : 1);
     }
-    if (std::find(gaps.begin(), gaps.end(), 1) == gaps.end()) continue;
+    if (std::find(gaps_.begin(), gaps_.end(), 1) == gaps_.end()) continue;
 
     const Neighbours flags = NeighbourFlags(tiles_, width_, height_, enter[n], false);
     const engine::Vec2 enterPosition =
@@ -324,8 +330,10 @@ void LevelLoader::PlaceStoryTriggers(const SectionSettings& settings) {
 
     engine::GameObject* object = Take(triggerSnakeTemplate, trigger[n] % width_, trigger[n] / width_);
     if (auto* snakeTrigger = ComponentOf<TriggerSnake>(object)) {
-      snakeTrigger->snakeLine =
-          SnakeLine(firstBrick ? &firstBrick->gameObject() : nullptr, std::move(gaps), StepOf(step));
+      SnakeLine& line = snakeTrigger->snakeLine;
+      line.firstBrick = firstBrick ? &firstBrick->gameObject() : nullptr;
+      line.gaps.assign(gaps_.begin(), gaps_.end());  // a reused trigger keeps its capacity
+      line.direction = StepOf(step);
     }
     ResetObject(object);
   }

@@ -68,6 +68,9 @@ class LevelLoader : public engine::Component {
                                    bool openEdges);
 
  private:
+  // A builder given sections before it was switched on starts on them now.
+  void OnEnable() override;
+  void StartBuilding();
   engine::Routine AddTilesRoutine();
   engine::Routine RevealBricks(std::vector<engine::Handle<engine::GameObject>> bricks);
 
@@ -95,7 +98,7 @@ class LevelLoader : public engine::Component {
   engine::Vec2 _updatedTilesOffset;
   bool updateTilesOffset = false;
   bool endlessMode_ = false;
-  bool routineRunning_ = false;
+  engine::RoutineHandle addTilesRoutine;  // the build routine; it waits while the queue is empty
   std::vector<SectionSettings> sectionsToAdd;
 
   // The section being built.
@@ -105,6 +108,7 @@ class LevelLoader : public engine::Component {
   Tiles scratch_;           // flood fills
   std::vector<int> stack_;  // flood fills
   std::vector<int> coinPositions_;
+  std::vector<int> gaps_;                               // a story snake's line
   std::vector<std::pair<int, int>> rotorTiles_;         // tile index, turning direction
   std::vector<engine::Handle<RotorController>> rotors;  // by tile index: the rotor carrying the tile
 };

@@ -47,6 +47,7 @@ void WallController::OnAwake() {
   srtr = tr ? tr->GetComponent<engine::SpriteRenderer>() : nullptr;
   srdl = dl ? dl->GetComponent<engine::SpriteRenderer>() : nullptr;
   srdr = dr ? dr->GetComponent<engine::SpriteRenderer>() : nullptr;
+  ownRenderer_ = GetComponent<engine::SpriteRenderer>();
 }
 
 void WallController::OnReset() {
@@ -74,7 +75,7 @@ void WallController::UpdateColor(engine::Color sColor) {
   for (const auto* quarter : {&srtl, &srtr, &srdl, &srdr}) {
     if (engine::SpriteRenderer* renderer = quarter->get()) renderer->color = sColor;
   }
-  if (auto* own = GetComponent<engine::SpriteRenderer>()) own->color = sColor;
+  if (engine::SpriteRenderer* own = ownRenderer_.get()) own->color = sColor;
 }
 
 void WallController::SetQuartersShown(bool shown) {

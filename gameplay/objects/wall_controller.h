@@ -54,6 +54,8 @@ class WallController : public GameSuperObject {
 
  private:
   void PickQuarterSprites();
+
+  engine::Handle<engine::SpriteRenderer> ownRenderer_;  // spikes and traps are one picture
 };
 
 // The wall of a style (0 to kWallStyles - 1), the bonus-hall wall and the bonus wall tile.

@@ -61,10 +61,23 @@ TEST_F(ProgramTest, AFailedStartSaysWhy) {
       {"--headless --seconds 1 --data-dir file/data", "cannot keep the saved game in file/data"},
       {"--headless --seconds 0.1 --data-dir data --screenshot file/title.png", "file/title.png"},
       {"--seconds 1 --data-dir data", "--headless"},  // there is no display
+      {"--headless --show-stage first", "not \"first\""},
+      {"--headless --show-stage -2", "not \"-2\""},
   };
   for (const auto& [arguments, message] : cases) {
     EXPECT_EQ(Run(arguments), 1) << arguments;
     EXPECT_THAT(Output(), HasSubstr(message));
+  }
+}
+
+TEST_F(ProgramTest, AStageAndAnArcadeStartCanBeShownBuilt) {
+  for (const char* shown : {"--show-stage 0", "--show-stage 400", "--show-arcade"}) {
+    ASSERT_EQ(Run(std::string("--headless --seconds 1 --data-dir data --screenshot maze.png ") + shown), 0)
+        << Output();
+    EXPECT_EQ(Output(), "") << shown;
+    const auto picture = engine::DecodePicture(files_.Text("maze").value());
+    ASSERT_TRUE(picture);
+    EXPECT_GT(test::Screenshot(*picture).InkBounds().height, 500) << shown;
   }
 }
 
