@@ -336,7 +336,8 @@ TEST_F(LevelLoaderTest, EachStepOfASectionTakesAFrame) {
     LevelLoader& fresh = engine::NewObject("another layer").AddComponent<LevelLoader>();
     SetLevelTemplates(fresh);
     fresh.InitWithSectionOffset(0, 0);
-    SectionSettings settings = Settings({W, T::Dot, T::Enter}, 3);
+    const Tiles tiles{W, T::Dot, T::Enter};  // the queue holds a view of them
+    SectionSettings settings = Settings(tiles, 3);
     settings.inverted = c.inverted;
     settings.removeEnemies = c.removeEnemies;
     fresh.AddTiles(settings);
