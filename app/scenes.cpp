@@ -27,6 +27,7 @@
 #include "gameplay/level/level_templates.h"
 #include "screens/hub/hub_template.h"
 #include "screens/hub/new_level_template.h"
+#include "screens/hud/game_hud_template.h"
 #include "screens/missions/missions_template.h"
 #include "screens/stage_info/stage_info_template.h"
 
@@ -71,8 +72,6 @@ GameObject& AddStudioLogo(GameObject& parent) {
 
 // The screens and popups that have no content yet.
 void SetEmptyTemplates(GameStateController& states) {
-  states.gameHudTemplate = engine::NewTemplate("hud");
-
   states.pausePopupTemplate = engine::NewTemplate("pause");
   states.saveGamePopupTemplate = engine::NewTemplate("revive");
   states.stageResultsTemplate = engine::NewTemplate("stage results");
@@ -99,6 +98,7 @@ void AddStateMachine(GameObject& root, GameObject& canvas) {
   states.buyAudio = engine::LoadAudioClip("Audio/buy");
 
   states.mainMenuScreenTemplate = engine::Template(&BuildTitleScreen);
+  states.gameHudTemplate = engine::Template(&BuildGameHud);
   states.gameOverScreenTemplate = engine::Template(&BuildHub);
   states.stageInfoTemplate = engine::Template(&BuildStageInfoPopup);
   states.newLevelPopupTemplate = engine::Template(&BuildNewLevelPopup);

@@ -105,9 +105,9 @@ TEST_F(StartupTest, AFirstLaunchLeadsThroughTheTitleIntoTheTutorial) {
   EXPECT_EQ(state(), GameState::GameActive);
   EXPECT_EQ(DataManager::Instance()->activeStage(), 0);
   EXPECT_EQ(music().volume(), 0);
-  EXPECT_THAT(platform_.events, ElementsAre("tutorial_started  0"));
-  EXPECT_THAT(test::ShownTexts(), IsEmpty());
-  EXPECT_THAT(log.lines(), IsEmpty());
+  EXPECT_THAT(platform_.events, ElementsAre("tutorial_started  0", "stage_started 0001 1"));
+  EXPECT_THAT(test::ShownTexts(), Not(Contains("點擊開始遊戲")));
+  EXPECT_THAT(log.lines(), ElementsAre("StartGame", "Player ResetState"));
 }
 
 TEST_F(StartupTest, SlowFramesDoNotSwallowTheLogosFade) {
@@ -147,7 +147,7 @@ TEST_F(StartupTest, TapsCountFromWhenTheTitleBeginsToShowAndOnlyOnce) {
   simulation_.Run(1);
   const char* group =
       DataManager::Instance()->testUserIndex() == 1 ? "a_game_started  0" : "b_game_started  0";
-  EXPECT_THAT(platform_.events, ElementsAre(group, "tutorial_started  0"));
+  EXPECT_THAT(platform_.events, ElementsAre(group, "tutorial_started  0", "stage_started 0001 1"));
 }
 
 TEST_F(StartupTest, ThePrivacySwitchHoldsThePlayerBackUntilItIsOn) {

@@ -1,0 +1,350 @@
+#include "gameplay/player/player_controller.h"
+
+#include <cmath>
+
+#include "data/data_manager.h"
+#include "engine/core/log.h"
+#include "engine/core/scene.h"
+#include "engine/core/time.h"
+#include "engine/graphics/sprite_renderer.h"
+#include "engine/physics/physics.h"
+#include "engine/services/random.h"
+#include "frontend/audio/sound_controller.h"
+#include "gameplay/game_super_object.h"
+#include "gameplay/objects/platform_brick_controller.h"
+#include "gameplay/objects/platform_controller.h"
+#include "gameplay/objects/rotor_controller.h"
+#include "gameplay/player/player_prev_state_controller.h"
+#include "gameplay/player/player_skin.h"
+#include "gameplay/player/player_trail_controller.h"
+#include "gameplay/run/game_controller.h"
+
+namespace game {
+namespace {
+
+constexpr float kQueuedSwipeSeconds = 0.1f;
+constexpr float kAngleTolerance = 0.01f;
+constexpr float kRunGlideSpeed = 2;
+constexpr float kArrivalFadeSeconds = 2;
+
+bool Near(float a, float b) {
+  return std::abs(a - b) < 1e-4f;
+}
+
+bool NearAngle(float z, float target) {
+  const float d = std::fmod(std::abs(z - target), 360.0f);
+  return d < kAngleTolerance || 360 - d < kAngleTolerance;
+}
+
+// The larger of the two coordinate distances.
+float Overshoot(engine::Vec2 a, engine::Vec2 b) {
+  return std::max(std::abs(a.x - b.x), std::abs(a.y - b.y));
+}
+
+}  // namespace
+
+GameController* PlayerController::gc() const {
+  return GameController::instance.get();
+}
+
+SoundController* PlayerController::sc() const {
+  return SoundController::instance.get();
+}
+
+engine::Transform* PlayerController::gameLayer() const {
+  GameController* driver = gc();
+  return driver ? &driver->transform() : transform().parent();
+}
+
+void PlayerController::Play(const engine::AudioClip* clip, float pitch) {
+  if (sc() && clip) sc()->PlayAudioClip(clip, 1, pitch, false);
+}
+
+void PlayerController::Start() {
+  dm_ = DataManager::Instance();
+  moveSpeed_ = dm_->playerSpeed();
+  tileSize_ = DataManager::tileSize;
+  tileHalfSize_ = tileSize_ / 2;
+  if (!pSkin_) CreateSkin();
+  UpdateScaleRotation(1, 0);
+}
+
+void PlayerController::OnEnable() {
+  GameController::OnSwipe.Unsubscribe(this, &PlayerController::ProcessSwipe);
+  GameController::OnSwipe.Subscribe(this, &PlayerController::ProcessSwipe);
+}
+
+void PlayerController::OnDisable() {
+  GameController::OnSwipe.Unsubscribe(this, &PlayerController::ProcessSwipe);
+}
+
+bool PlayerController::OnPlatform() const {
+  return transform().parent() != gameLayer();
+}
+
+engine::Vec2 PlayerController::position() const {
+  const engine::Transform* layer = gameLayer();
+  if (!layer || transform().parent() == layer) return transform().localPosition();
+  const auto toLayer = layer->localToWorld().Inverse();
+  return toLayer ? toLayer->MapPoint(transform().position()) : transform().localPosition();
+}
+
+SDirection PlayerController::mDirection() const {
+  if (moveDirection_.x > 0) return SDirection::Right;
+  if (moveDirection_.x < 0) return SDirection::Left;
+  if (moveDirection_.y > 0) return SDirection::Up;
+  if (moveDirection_.y < 0) return SDirection::Down;
+  return SDirection::None;
+}
+
+void PlayerController::setRunning(bool running) {
+  running_ = running;
+  if (running) runSpeed_ = 0;
+  if (pSkin_) pSkin_->animationRate = running ? 20.0f : 10.0f;
+}
+
+void PlayerController::UpdateScaleRotation(float nScaleX, float nRotationZ) {
+  scaleX_ = nScaleX;
+  rotationZ_ = nRotationZ;
+  transform().setLocalScale({nScaleX, 1});
+  transform().setLocalRotation(nRotationZ);
+}
+
+void PlayerController::ProcessSwipe(SDirection s) {
+  engine::Vec2 d = DirectionVector(s);
+  if (running_ && (s == SDirection::Up || s == SDirection::Down)) d = {};
+  if (Moving()) {
+    nextSwipeDirection_ = d;
+    nextSwipeTimeout_ = kQueuedSwipeSeconds;
+    return;
+  }
+  if (JumpWithDirection(d)) {
+    if (gc()) gc()->ActivateLava(true);
+    if (fadeTime_ > 0) {
+      fadeTime_ = 0;
+      UpdateOpacity(1);
+    }
+  }
+}
+
+bool PlayerController::CanJumpWithDirection(engine::Vec2 d) const {
+  const float z = transform().rotation();
+  return (Near(d.y, 1) && !NearAngle(z, 180)) || (Near(d.x, -1) && !NearAngle(z, 270)) ||
+         (Near(d.x, 1) && !NearAngle(z, 90)) || (Near(d.y, -1) && !NearAngle(z, 0));
+}
+
+bool PlayerController::JumpWithDirection(engine::Vec2 d) {
+  if (!CanJumpWithDirection(d)) return false;
+  if (engine::Transform* layer = gameLayer()) transform().SetParent(layer, true);
+  onTimerWall = nullptr;
+  onRotor = nullptr;
+  AddEffect(jumpEffectTemplate, &transform(), {});
+  SetMoveDirection(d);
+
+  auto& random = engine::Service<engine::Random>();
+  const engine::AudioClip* cry = jumpAudio;
+  if (activeMaskIndex_ >= 1 && maskSoundCooldown_ <= 0 && random.Range(0, 10) == 0 &&
+      static_cast<std::size_t>(activeMaskIndex_) < skinJumpAudios.size()) {
+    cry = skinJumpAudios[static_cast<std::size_t>(activeMaskIndex_)];
+    maskSoundCooldown_ = 10;
+  }
+  Play(cry, 1 + random.Value());
+  --maskSoundCooldown_;
+  return true;
+}
+
+void PlayerController::SetMoveDirection(engine::Vec2 d) {
+  moveDirection_ = d;
+  if (d == engine::Vec2{}) return;
+  if (d.x != 0) {
+    UpdateScaleRotation(d.x, -90 * d.x);
+  } else {
+    UpdateScaleRotation(scaleX_, 90 * d.y - 90);
+  }
+  if (pSkin_) pSkin_->UpdatePlayerState(PlayerState::Jump);
+  AttachTrail();
+}
+
+void PlayerController::FixedUpdate() {
+  GameController* driver = gc();
+  if (driver && driver->gamePaused()) return;
+  if (skipUpdate_) {
+    skipUpdate_ = false;
+    return;
+  }
+  const float dt = engine::Service<engine::Time>().fixedDeltaTime();
+  engine::Vec2 p = transform().position();
+  const engine::Vec2 step = moveDirection_ * moveSpeed_ * dt;
+  if (Moving()) {
+    if (trailController_) trailController_->setLength(trailController_->length() + moveSpeed_ * dt);
+    const engine::Vec2 origin = p + moveDirection_ * tileSize_ * 0.5f;
+    const auto hit =
+        engine::Service<engine::Physics>().Raycast(origin, moveDirection_, moveSpeed_ * dt, kRayMask);
+    if (!hit) {
+      p += step;
+    } else {
+      engine::GameObject& object = hit->collider->gameObject();
+      const std::string& tag = object.tag();
+      if (tag == "wall") {
+        // A brick that a rotor carries lands the player against the face it hits; until rotors turn, that is
+        // the face ahead, as with any wall.
+        const auto* tile = object.GetComponent<GameSuperObject>();
+        onRotor = tile && tile->rc ? &tile->rc->gameObject() : nullptr;
+        StopByObjectTransform(object.transform(), true, false);
+        p = transform().position();
+      } else if (tag == "platform") {
+        const auto* brick = object.GetComponent<PlatformBrickController>();
+        if (brick && brick->pController) {
+          StopByPlatformBrick(object.transform(), hit->point, false, brick->pController->transform(),
+                              brick->pController->moveDirection);
+        }
+        p = transform().position();
+      } else if (tag == "spikes") {
+        DamageByObject(object.transform(), PositionAlign::StopperWithShift, nullptr);
+        p = transform().position();
+      } else if (tag == "ice") {
+        if (object.activeInHierarchy()) BreakIce(object);
+        p += step;
+      } else {
+        p += step;
+      }
+    }
+  }
+  if (running_ && pSkin_ && !pSkin_->disabled()) p.y += runSpeed_ * dt;
+  transform().setPosition(p);
+}
+
+void PlayerController::ShortenTrail(engine::Vec2 target) {
+  if (!trailController_) return;
+  trailController_->setLength(trailController_->length() - Overshoot(target, transform().position()));
+}
+
+void PlayerController::StopByObjectTransform(engine::Transform& objTransform, bool updatePlayerState,
+                                             bool setStopperPosition) {
+  if (Stopped()) return;
+  engine::Vec2 target = objTransform.position();
+  if (!setStopperPosition) target -= moveDirection_ * tileSize_;
+  ShortenTrail(target);
+  if (running_) target.y = transform().position().y;
+  transform().setPosition(target);
+  if (gc()) gc()->PlayerLandedWithDirection(moveDirection_);
+  DetachTrail();
+  UpdateScaleRotation(scaleX_, rotationZ_ + 180);
+  if (gc() && gc()->prevPlayerPosition()) gc()->prevPlayerPosition()->SetActive(false);
+  if (updatePlayerState) {
+    if (gc()) gc()->SavePrevPosition(*this);
+    if (engine::GameObject* effect =
+            AddEffect(landingEffectTemplate, transform().parent(), transform().localPosition())) {
+      effect->transform().setLocalRotation(transform().localRotation());
+      if (auto* picture = effect->GetComponentInChildren<engine::SpriteRenderer>()) {
+        picture->color = gc() ? gc()->activeColor() : engine::Color::White();
+      }
+    }
+    Play(landAudio);
+  }
+  if (pSkin_) pSkin_->UpdatePlayerState(running_ ? PlayerState::Run : PlayerState::Idle);
+  runSpeed_ = running_ ? kRunGlideSpeed : 0;
+  moveDirection_ = {};
+  if (nextSwipeTimeout_ > 0) {
+    JumpWithDirection(nextSwipeDirection_);
+    nextSwipeTimeout_ = 0;
+  }
+}
+
+void PlayerController::StopByPlatformBrick(engine::Transform& objTransform, engine::Vec2 point,
+                                           bool usePlatformDirection, engine::Transform& platform,
+                                           engine::Vec2 platformDirection) {
+  (void)point;
+  if (Stopped()) return;
+  const engine::Vec2 d = usePlatformDirection ? -platformDirection : moveDirection_;
+  const engine::Vec2 target = objTransform.position() - d * tileSize_;
+  ShortenTrail(target);
+  transform().setPosition(target);
+  transform().SetParent(&platform, true);
+  if (gc()) gc()->PlayerLandedWithDirection(d);
+  DetachTrail();
+  if (d == moveDirection_) {
+    UpdateScaleRotation(scaleX_, rotationZ_ + 180);
+  } else {
+    float facing = 0;
+    float rotation = 0;
+    if (platformDirection.y != 0) {
+      rotation = 90 - 90 * platformDirection.y;
+      facing = platformDirection.y * moveDirection_.x;
+    } else {
+      rotation = -90 * platformDirection.x;
+      facing = -platformDirection.x * moveDirection_.y;
+    }
+    // A platform overtaking a player that dashes along its own axis gives no side; keep the facing.
+    if (facing == 0) facing = scaleX_;
+    UpdateScaleRotation(facing, rotation);
+  }
+  if (gc()) gc()->SavePrevPosition(*this);
+  if (pSkin_) pSkin_->UpdatePlayerState(PlayerState::Idle);
+  moveDirection_ = {};
+  Play(landAudio);
+  if (nextSwipeTimeout_ > 0) {
+    JumpWithDirection(nextSwipeDirection_);
+    nextSwipeTimeout_ = 0;
+  }
+}
+
+void PlayerController::ResetState(PlayerState state) {
+  engine::LogInfo("Player ResetState");
+  if (trailController_) {
+    trailController_->Remove();
+    trailController_ = nullptr;
+  }
+  onTimerWall = nullptr;
+  running_ = false;
+  runSpeed_ = 0;
+  moveDirection_ = {};
+  nextSwipeTimeout_ = 0;
+  skipUpdate_ = false;
+  colliders_.clear();
+  if (!pSkin_) CreateSkin();
+  if (pSkin_) pSkin_->UpdatePlayerState(state);
+  if (state == PlayerState::Arrive) {
+    UpdateOpacity(0);
+    FadeTo(1, kArrivalFadeSeconds);
+  }
+}
+
+void PlayerController::SetIdle() {
+  if (pSkin_) pSkin_->UpdatePlayerState(PlayerState::Idle);
+}
+
+void PlayerController::Update() {
+  GameController* driver = gc();
+  if (driver && driver->gamePaused()) return;
+  const float dt = deltaTime();
+  if (nextSwipeTimeout_ > 0) nextSwipeTimeout_ -= dt;
+  UpdateLook();
+
+  // The lava test. A shield just spent on the lava makes it retreat; until it has, it cannot kill.
+  if (driver && lavaTransform && !driver->lavaRetreating() &&
+      lavaTransform->position().y > transform().position().y - tileHalfSize_) {
+    DamageByObject(*lavaTransform, PositionAlign::Lava, nullptr);
+  }
+  if (playNewZoneLandingTimeOut_ > 0) {
+    playNewZoneLandingTimeOut_ -= dt;
+    if (playNewZoneLandingTimeOut_ <= 0) Play(newZoneEndAudio);
+  }
+  if (srShield_ && driver) {
+    srShield_->color = driver->dotColor();
+    if (pSkin_ && pSkin_->sr()) pSkin_->sr()->color = driver->dotColor().WithAlpha(pSkin_->sr()->color.a);
+  }
+  for (auto [pitch, delay] :
+       {std::pair{&coinPitch_, &coinPitchDelay_}, std::pair{&dotPitch_, &dotPitchDelay_},
+        std::pair{&icePitch_, &icePitchDelay_}, std::pair{&tramplinPitch_, &tramplinPitchDelay_}}) {
+    if (*delay > 0) *delay -= dt;
+    if (*delay <= 0) *pitch = 1;
+  }
+  // A contact handled here may queue none, but it may deactivate the player; keep to the list as it was.
+  for (std::size_t i = 0; i < colliders_.size(); ++i) {
+    if (engine::Collider* other = colliders_[i].get()) ProcessCollider(*other);
+  }
+  colliders_.clear();
+}
+
+}  // namespace game

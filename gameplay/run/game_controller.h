@@ -1,0 +1,224 @@
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "data/records.h"
+#include "engine/core/game_object.h"
+#include "engine/core/static_event.h"
+#include "engine/graphics/sprite_renderer.h"
+#include "engine/math/color.h"
+#include "engine/math/vec2.h"
+#include "frontend/state/screen_roles.h"
+#include "gameplay/level/level_loader.h"
+#include "gameplay/player/player_controller.h"
+#include "gameplay/player/player_prev_state_controller.h"
+#include "gameplay/run/s_direction.h"
+#include "gameplay/run_context.h"
+
+namespace engine {
+class AudioClip;
+class SpriteRenderer;
+}  // namespace engine
+
+namespace game {
+
+class DataManager;
+class RunHudRole;
+class SoundController;
+struct StageInfo;
+
+// The run driver: one per game layer, from the moment the heads-up display makes the layer until it goes.
+// It builds the stage, reads the touches into swipes and double taps, keeps the clocks that make the world's
+// objects act in step and the colours they tint themselves with, moves the camera and the lava, runs the
+// power-ups and the score, and ends the run at death or at the exit. World objects test `gamePaused` before
+// their own frame and physics work.
+//
+// What the world objects read of the run (pause flag, colours and their cycles, volley clocks, power-up
+// switches, the builder's chances) is the RunContext on the same object, which this fills and drives.
+//
+// Its work is split by topic: lifecycle here in game_controller.cpp, touches, shakes and blinks in
+// game_controller_input.cpp, camera, lava, power-ups and score in game_controller_lava.cpp.
+class GameController : public engine::Component, public RunDriverRole {
+ public:
+  using ObjectRef = engine::Handle<engine::GameObject>;
+
+  static inline engine::Handle<GameController> instance;
+
+  static inline engine::StaticEvent<SDirection> OnSwipe;
+  static inline engine::StaticEvent<int> OnScoreMultiplierChanged;
+  static inline engine::StaticEvent<engine::Transform&> DoCheckpointChanged;
+
+  // ---- Lifecycle (game_controller.cpp) ----
+
+  void InitWithLevelIndex(int sIndex);
+  void ResetActiveColorPair();
+  void ActivateGame();
+  void CloseGates();
+  void SetPause(bool pause);
+  // Revives the player.
+  void SaveGame() override;
+  // Saves the run's results; a run is saved once, whoever asks again.
+  void SaveGameResults();
+  void SavePrevPosition(PlayerController& pk);
+  void ProcessPlayerDeath(engine::GameObject* killer);
+  void ProcessStageCompleted();
+  void DoNextTutorStep();
+  // Forgets a death's pending dialog; the run is being left.
+  void CancelPendingDialogs();
+  // The camera nudge at a landing.
+  void PlayerLandedWithDirection(engine::Vec2 direction);
+
+  int stageIndex() const { return stageIndex_; }
+  bool gamePaused() const { return context_ && context_->gamePaused; }
+  RunContext* context() const { return context_.get(); }
+  LevelLoader* levelLoader() const { return levelLoader_.get(); }
+  bool usedRevive() const { return usedRevive_; }
+  bool resultsSaved() const { return resultsSaved_; }
+  void setHud(RunHudRole* hud) { hud_ = hud; }
+  engine::GameObject* prevPlayerPosition() const;
+  int tutorPart() const { return tutorPart_; }
+  TutorialStage tutorStage() const { return tutorStage_; }
+  // The player in the game layer's frame.
+  engine::Vec2 playerPosition() const;
+
+  // ---- Touches and colours (game_controller_input.cpp) ----
+
+  engine::Color activeColor() const { return context_ ? context_->activeColor() : engine::Color::White(); }
+  engine::Color yellowColor() const { return context_ ? context_->yellowColor : engine::Color::White(); }
+  engine::Color greenColor() const { return context_ ? context_->greenColor : engine::Color::White(); }
+  engine::Color dotColor() const { return context_ ? context_->dotColor() : engine::Color::White(); }
+  engine::Color lavaColor() const { return context_ ? context_->lavaColor() : engine::Color::White(); }
+  void ShakeGameWithRotation(float amplitude, bool longShake);
+  void ShakeGameWithDirection(engine::Vec2 direction);
+  void BlinkGameWithColor(engine::Color blinkColor, bool longBlinck);
+  void DisableTouches(bool disable) { touchesEnabled = !disable; }
+
+  // ---- Camera, lava, power-ups and score (game_controller_lava.cpp) ----
+
+  void ActivatePowerup(Powerup powerup, bool activate, float pwOffsetY);
+  bool IsPowerupActive(Powerup powerup) const { return context_ && context_->IsPowerupActive(powerup); }
+  float PowerupValue(Powerup powerup) const;
+  void ProcessDblTap();
+  void RemoveAllPowerups();
+  void ResetPowerupTimer();
+  void ActivateLava(bool activate);
+  void InvertLava() { lavaInvert_ = true; }
+  float lavaHeight() const;
+  bool lavaActive() const { return context_ && context_->lavaActive; }
+  bool lavaRetreating() const { return lavaInvert_; }
+  float lavaOffesetY() const { return lavaOffesetY_; }
+  float lavaSpeed() const { return lavaSpeed_; }
+  float shieldCooldown() const { return shieldCooldown_; }
+  int scoreMultiplier() const { return context_ ? context_->scoreMultiplier : 1; }
+  void setScoreMultiplier(int multiplier);
+  int coinMultiplier() const { return context_ ? context_->coinMultiplier : 1; }
+
+  // ---- Set by the template ----
+
+  ObjectRef player;
+  ObjectRef gates;
+  engine::Handle<PlayerPrevStateController> playerPrevState;
+  engine::Handle<PlayerController> playerController;
+  ObjectRef lava;
+  engine::Handle<engine::SpriteRenderer> imageGameBg;
+  ObjectRef wind;
+  std::array<const engine::AudioClip*, 6> powerupsAudios{};
+
+  // ---- Run state that others read and write ----
+
+  bool touchesEnabled = false;
+
+  float swipeTime = 0.3f;
+  float swipeSqrMagnitude = 0.0015f;
+  float dblTouchTime = 0.19f;
+  float lavaSpeedInverted = 3;
+
+ private:
+  static constexpr std::size_t Index(Powerup p) { return static_cast<std::size_t>(p); }
+
+  void Awake() override;
+  void Start() override;
+  void OnDestroy() override;
+  void Update() override;
+  void FixedUpdate() override;
+
+  // game_controller.cpp
+  void StartGame();
+  void GenerateStage();
+  void ShowSaveDialog();
+  void ShowDefeatPopup();
+  void StageCompleted();
+  engine::Routine Revive();
+  // While the revive dialog is not built, a death that it would handle ends the run the way its give-up
+  // path does.
+  bool ReviveDialogMissing() const;
+  void GiveUpRun();
+
+  // game_controller_input.cpp
+  void UpdateTouches();
+  engine::Routine ShakeGame(float amplitude, bool shortShake);
+  engine::Routine BlinkGame(bool shortBlinc, engine::Color blinkColor);
+
+  // game_controller_lava.cpp
+  void UpdateCamera(float dt);
+  void UpdateLava(float dt);
+  void UpdatePowerupTimers(float dt);
+  void RestoreColorSetAfterFreeze();
+  void ApplyMaskPerks();
+  void ChangeDotsToCoinsFromPosition(float fromPositionY);
+  void PlayPowerupAudio(int index);
+
+  SoundController* sc();
+
+  int stageIndex_ = -1;
+  DataManager* dm_ = nullptr;
+  float tileSize_ = 0.12f;
+  engine::Handle<engine::Transform> cTransform_;
+  RunHudRole* hud_ = nullptr;
+  bool usedRevive_ = false;
+  bool resultsSaved_ = false;
+  // This run took an energy point that is still out.
+  bool energySpent_ = false;
+  ObjectRef playerKiller_;
+  int tutorPart_ = 0;
+  TutorialStage tutorStage_ = TutorialStage::Complete;
+
+  // Touches.
+  int touchId_ = -1;
+  engine::Vec2 touchBeginPoint_;
+  bool swiped_ = false;
+  float swipeTimeout_ = 0;
+  float dblTouchTimeout_ = 0;
+
+  engine::Handle<RunContext> context_;
+  engine::Handle<LevelLoader> levelLoader_;
+
+  // Camera and lava.
+  float cameraLerpSpeed_ = 0;
+  float alignCameraXTarget_ = 0;
+  float lavaOffesetY_ = 0;
+  bool lavaInvert_ = false;
+  float lavaSpeed_ = 0;
+  float lavaSpeedInit_ = 0;
+  float lavaSpeedMax_ = 0;
+
+  // Power-ups and score.
+  std::array<float, 5> powerupTimeInit_{};
+  float shieldCooldown_ = 0;
+  float powerupCooldownTime_ = 0;
+  float powerupCooldown_ = 0;
+  float powerupCooldownVar_ = 0;
+  int powerupAddictChance_ = 0;
+  int powerupFreezeChance_ = 0;
+  int powerupMagnetChance_ = 0;
+  int powerupScoreChance_ = 0;
+  float zoneBonusCooldown_ = 0;
+  float zoneBonusCooldownVar_ = 0;
+  bool disableSnakes_ = false;
+  bool disableMonkeys_ = false;
+
+  SoundController* sc_ = nullptr;
+};
+
+}  // namespace game

@@ -1,0 +1,194 @@
+#include "screens/hud/game_hud_template.h"
+
+#include <string>
+
+#include "engine/audio/audio.h"
+#include "engine/core/scene.h"
+#include "engine/graphics/sprites.h"
+#include "engine/ui/builders.h"
+#include "frontend/text/label.h"
+#include "frontend/text/text_field_new.h"
+#include "frontend/tween/animator2d.h"
+#include "gameplay/run/game_layer_template.h"
+#include "screens/hud/game_hud_controller.h"
+
+namespace game {
+namespace {
+
+using engine::Color;
+using engine::GameObject;
+using engine::Vec2;
+
+constexpr Vec2 kTop{0.5f, 1};
+constexpr Vec2 kBottomLeft{0, 0};
+constexpr Vec2 kHeaderSize{160, 22};
+constexpr Vec2 kBarSize{56, 8};
+constexpr Vec2 kTimerSize{48, 34};
+constexpr float kNineSlice = 3;
+constexpr Color kTextColor = Color::Hex(0xf7ead0);
+constexpr Color kHeaderTint = Color::Hex(0x73509c);
+
+Animator2d& Tweened(GameObject& object) {
+  return object.AddComponent<Animator2d>();
+}
+
+engine::Image& AddPicture(engine::Parent parent, std::string_view name, std::string_view path, Vec2 at = {},
+                          Vec2 size = {}) {
+  engine::Image& image = engine::AddImage(parent, name, engine::LoadSprite(path), at, size);
+  image.takesTouches = false;
+  return image;
+}
+
+TextFieldNew& AddNumber(engine::Parent parent, Vec2 at, TextFontSize size) {
+  TextFieldNew& label = AddLabel(parent, "", size, at);
+  label.setColor(kTextColor);
+  return label;
+}
+
+void AddIntroPieces(GameObject& root, GameHudController& hud) {
+  engine::Image& cover = engine::AddCover(root, "cover", Color::Black());
+  cover.takesTouches = false;
+  Tweened(cover.gameObject());
+  hud.imgHubBackground = cover;
+
+  const auto gateFrames = engine::LoadStrip("Sprites/Run/gates", 8);
+  engine::Image& gates = engine::AddImage(
+      root, "gates", gateFrames.empty() ? engine::Sprite{} : gateFrames[0], {0, 10}, {108, 108});
+  gates.takesTouches = false;
+  Tweened(gates.gameObject());
+  hud.gates = gates.gameObject();
+  const auto torch = engine::LoadStrip("Sprites/Run/torch", 4);
+  for (int side : {-1, 1}) {
+    engine::Image& flame =
+        engine::AddImage(root, side < 0 ? "torch 1" : "torch 2", torch.empty() ? engine::Sprite{} : torch[0],
+                         {side * 66.0f, 10}, {12, 28});
+    flame.takesTouches = false;
+    Tweened(flame.gameObject());
+    (side < 0 ? hud.torch_1 : hud.torch_2) = flame.gameObject();
+  }
+}
+
+void AddHeader(GameObject& root, GameHudController& hud) {
+  engine::Image& header = AddPicture(root, "header", "Sprites/Run/hud_header", {}, kHeaderSize);
+  header.sprite = header.sprite.WithBorder(kNineSlice);
+  header.color = kHeaderTint;
+  header.rectTransform().Pin(kTop).setPivot(kTop);
+  Tweened(header.gameObject());
+  hud.blockTopTransform = header.rectTransform();
+
+  hud.lblScore = AddNumber(header, {-40, -11}, TextFontSize::Medium).gameObject();
+  hud.lblMultiplier = AddNumber(header, {4, -11}, TextFontSize::Small).gameObject();
+  for (int i = 0; i < 3; ++i) {
+    hud.imagesStars.emplace_back(
+        AddPicture(header, "star", "Sprites/Run/hud_star", {-60 + 13.0f * static_cast<float>(i), -11})
+            .gameObject());
+  }
+
+  engine::Button& pause =
+      engine::AddButton(header, "pause", engine::LoadSprite("Sprites/Run/hud_pause"), {68, -11});
+  pause.OnDown.Subscribe(&hud, &GameHudController::BtnDown);
+  pause.OnClick.Subscribe(&hud, &GameHudController::BtnPausePressed);
+  hud.btnPause = pause.gameObject();
+
+  GameObject& coins = engine::AddRect(header, "coins", {36, -11}, {30, 10}).gameObject();
+  AddPicture(coins, "coin", "Sprites/Run/hud_coin", {-10, 0});
+  AddNumber(coins, {4, 0}, TextFontSize::Small);
+  hud.blockCoins = coins;
+}
+
+void AddShieldButton(GameObject& root, GameHudController& hud) {
+  engine::Button& shield =
+      engine::AddButton(root, "shield", engine::LoadSprite("Sprites/Run/hud_shield_button"), {}, {24, 24});
+  engine::RectTransform::Of(shield.gameObject()).Pin(kBottomLeft);
+  shield.OnDown.Subscribe(&hud, &GameHudController::BtnDown);
+  shield.OnClick.Subscribe(&hud, &GameHudController::BtnShieldPressed);
+  Tweened(shield.gameObject());
+  hud.btnShield = shield.gameObject();
+  hud.imgBtnShield = shield.gameObject().GetComponent<engine::Image>();
+  hud.imgBtnShieldIcon = AddPicture(shield, "icon", "Sprites/Run/hud_shield_icon");
+  hud.lblBtnShieldCount = AddNumber(shield, {10, -10}, TextFontSize::SuperSmall).gameObject();
+}
+
+void AddPowerupBars(GameObject& root, GameHudController& hud) {
+  hud.powerupBarIconSprites = engine::LoadStrip("Sprites/Run/hud_powerup_icons", 5);
+  for (std::size_t i = 0; i < 2; ++i) {
+    engine::Image& bar = AddPicture(root, "power-up bar", "Sprites/Run/hud_bar",
+                                    {8, -30 - 12.0f * static_cast<float>(i)}, kBarSize);
+    bar.sprite = bar.sprite.WithBorder(kNineSlice);
+    bar.rectTransform().Pin(kTop);
+    engine::Image& fill = AddPicture(bar, "fill", "Sprites/Run/hud_bar_fill", {}, kBarSize - Vec2{4, 4});
+    fill.color = Color::Hex(0xffdd4a);
+    hud.powerupBarProgres[i] = fill;
+    hud.powerupBarIcons[i] = AddPicture(bar, "icon", "Sprites/Run/hud_powerup_icons", {-36, 0}, {10, 10});
+    hud.powerupBars[i] = bar.gameObject();
+  }
+}
+
+void AddBanner(GameObject& root, GameHudController& hud) {
+  engine::Image& line = AddPicture(root, "banner line", "Sprites/Run/hud_banner_line", {0, 40}, {300, 1});
+  hud.bgPowerupNameLine = line.gameObject();
+  engine::Image& bg = engine::AddImage(
+      root, "banner", engine::LoadSprite("Sprites/Ui/panel").WithBorder(kNineSlice), {0, 40}, {300, 2});
+  bg.takesTouches = false;
+  Tweened(bg.gameObject());
+  hud.bgPowerupName = bg.gameObject();
+  TextFieldNew& name = AddLabel(bg, "str.powerup.0", TextFontSize::Medium);
+  name.setColor(Color::Hex(0xffdd4a));
+  Tweened(name.gameObject());
+  hud.lblPowerupNameTransform = engine::RectTransform::Of(name.gameObject());
+}
+
+void AddCountdown(GameObject& root, GameHudController& hud) {
+  engine::Image& bg = engine::AddImage(
+      root, "countdown", engine::LoadSprite("Sprites/Ui/panel").WithBorder(kNineSlice), {0, 10}, kTimerSize);
+  bg.takesTouches = false;
+  Tweened(bg.gameObject());
+  hud.bgTimerTransform = bg.rectTransform();
+  TextFieldNew& digit = AddNumber(root, {0, 10}, TextFontSize::Big);
+  digit.textOpacityFromBg = true;
+  digit.gameObject().AddComponent<engine::Image>().takesTouches = false;
+  digit.setBgColor(Color::Clear());
+  Tweened(digit.gameObject());
+  hud.lblTimer = digit.gameObject();
+}
+
+void AddTutorial(GameObject& root, GameHudController& hud) {
+  engine::RectTransform& overlay = engine::AddStretched(root, "tutorial");
+  hud.tutorialTransform = overlay;
+  engine::RectTransform& mask = engine::AddStretched(overlay, "mask");
+  hud.tutorialMaskTransform = mask;
+  engine::Image& shade = engine::AddCover(mask, "shade", Color::Black().WithAlpha(0));
+  shade.takesTouches = false;
+  Tweened(shade.gameObject());
+  // Right, up, left, down, then the shield button (hands 4 and 5 together).
+  const Vec2 places[] = {{30, -20}, {0, 10}, {-30, -20}, {0, -50}, {-50, -100}, {-50, -100}};
+  const auto frames = engine::LoadStrip("Sprites/Run/hud_hand", 2);
+  for (const Vec2 at : places) {
+    engine::Image& hand =
+        engine::AddImage(overlay, "hand", frames.empty() ? engine::Sprite{} : frames[0], at);
+    hand.takesTouches = false;
+    hud.tutorialHands.emplace_back(hand.gameObject());
+  }
+}
+
+}  // namespace
+
+void BuildGameHud(GameObject& root) {
+  root.setName("hud");
+  engine::RectTransform::Of(root).Stretch();
+  auto& hud = root.AddComponent<GameHudController>();
+  hud.gameLayerTemplate = engine::Template(&BuildGameLayer);
+  hud.timerSound = engine::LoadAudioClip("Audio/Run/countdown");
+  hud.startAudio = engine::LoadAudioClip("Audio/Run/run_start");
+
+  // Back to front.
+  AddIntroPieces(root, hud);
+  AddPowerupBars(root, hud);
+  AddBanner(root, hud);
+  AddShieldButton(root, hud);
+  AddHeader(root, hud);
+  AddCountdown(root, hud);
+  AddTutorial(root, hud);
+}
+
+}  // namespace game

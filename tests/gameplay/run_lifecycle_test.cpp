@@ -1,0 +1,173 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "engine/audio/audio_source.h"
+#include "engine/core/scene.h"
+#include "frontend/audio/sound_controller.h"
+#include "screens/hud/game_hud_controller.h"
+#include "tests/gameplay/run_fixture.h"
+
+namespace {
+
+using game::GameStateController;
+
+GameStateController& states() {
+  return *GameStateController::instance;
+}
+
+game::GameHudController& hud() {
+  return *engine::FindObjectOfType<game::GameHudController>();
+}
+
+bool PopupOpen(std::string_view name) {
+  return states().mainCanvas->FindChild(name) != nullptr;
+}
+
+void Kill() {
+  test::RunPlayer::player().DamageByObject(test::RunPlayer::player().transform(), game::PositionAlign::Player,
+                                           nullptr);
+}
+
+class RunLifecycleTest : public test::RunFixture {};
+
+TEST_F(RunLifecycleTest, TheIntroKeepsItsTimes) {
+  data().setTutorialStage(game::TutorialStage::Complete);
+  data().setActiveStage(LavaStage());
+  states().setGameState(game::GameState::GameActive);
+  double gatesShown = -1, swipesRead = -1, inputOn = -1;
+  for (double t = 0; t < 3; t += test::Simulation::kFrameSeconds) {
+    simulation_.Step();
+    if (gatesShown < 0 && hud().gates->activeSelf()) gatesShown = t;
+    if (swipesRead < 0 && driver().touchesEnabled) swipesRead = t;
+    if (inputOn < 0 && states().touchesEnabled()) inputOn = t;
+  }
+  constexpr double kFrames = 2.5 / 60;
+  EXPECT_NEAR(gatesShown, 0.3, kFrames);
+  EXPECT_NEAR(swipesRead, 1.1, kFrames);
+  EXPECT_NEAR(inputOn, 2.1, kFrames);
+  EXPECT_TRUE(hud().headerShown());
+}
+
+TEST_F(RunLifecycleTest, AStoryRunSpendsOneEnergyPointAndGivesBackOnlyWhatItSpent) {
+  struct Case {
+    const char* run;
+    bool replayOfTheTutorial;
+    bool dies;
+    int afterStart;
+    int afterSave;
+  };
+  for (const Case c : {Case{"left before the first jump", false, false, 4, 5},
+                       Case{"died standing, which starts the lava's clock", false, true, 4, 4},
+                       Case{"a replay of the tutorial", true, false, 5, 5}}) {
+    data().setEnergyCount(5);
+    data().setShowTutorial(c.replayOfTheTutorial);
+    Start();
+    EXPECT_EQ(data().energyCount(), c.afterStart) << c.run;
+    if (c.dies) Kill();
+    driver().SaveGameResults();
+    EXPECT_EQ(data().energyCount(), c.afterSave) << c.run;
+    simulation_.Relaunch();
+    test::LaunchPastIntro(simulation_);
+  }
+}
+
+TEST_F(RunLifecycleTest, ARunIsSavedOnceAndLeavingItCancelsItsPendingDialog) {
+  Start();
+  data().setCurrentScore(40);
+  const auto before = data().allScore();
+  Kill();
+  // The pause popup's exit during the death's wait saves and leaves.
+  driver().SaveGameResults();
+  states().PrepareToExit();
+  simulation_.Run(3);
+  driver().SaveGameResults();
+  EXPECT_EQ(data().allScore(), before + 40);
+  EXPECT_FALSE(PopupOpen("stage defeat")) << "the run was left";
+}
+
+TEST_F(RunLifecycleTest, AStoryDeathWithNoReviveLeftSavesAtOnceAndOpensTheDefeat) {
+  Start();
+  data().setCurrentScore(7);
+  data().setReviveIndex(data().revivesStoryCount());
+  const auto before = data().allScore();
+  Kill();
+  EXPECT_EQ(data().allScore(), before + 7);
+  simulation_.Run(1.9);
+  EXPECT_FALSE(PopupOpen("stage defeat"));
+  simulation_.Run(0.2);
+  EXPECT_TRUE(PopupOpen("stage defeat"));
+  EXPECT_TRUE(driver().gamePaused());
+  EXPECT_EQ(data().allScore(), before + 7);
+}
+
+TEST_F(RunLifecycleTest, TheBackKeyPausesOnlyWhileInputIsOn) {
+  data().setTutorialStage(game::TutorialStage::Complete);
+  data().setActiveStage(LavaStage());
+  states().setGameState(game::GameState::GameActive);
+  simulation_.Run(0.5);
+  simulation_.PressBackKey();
+  EXPECT_FALSE(driver().gamePaused()) << "during the intro";
+
+  simulation_.Run(2);
+  simulation_.PressBackKey();
+  EXPECT_TRUE(driver().gamePaused());
+  simulation_.PressBackKey();  // with no popup to close it, the next press counts the run back in
+  simulation_.Run(3);
+  EXPECT_FALSE(driver().gamePaused());
+
+  Kill();
+  simulation_.PressBackKey();
+  EXPECT_FALSE(driver().gamePaused()) << "during the death's wait";
+}
+
+TEST_F(RunLifecycleTest, TheCountdownTicksAtRisingPitchesAndAPauseRestartsIt) {
+  Start();
+  simulation_.Run(2.5);
+  const engine::AudioClip* tick = hud().timerSound;
+  auto tickPitches = [&](double seconds) {
+    std::vector<float> pitches;
+    for (double t = 0; t < seconds; t += test::Simulation::kFrameSeconds) {
+      simulation_.Step();
+      for (const auto& component : game::SoundController::instance->gameObject().components()) {
+        const auto* source = dynamic_cast<const engine::AudioSource*>(component.get());
+        if (!source || !source->isPlaying() || source->clip() != tick) continue;
+        if (pitches.empty() || pitches.back() != source->pitch()) pitches.push_back(source->pitch());
+      }
+    }
+    return pitches;
+  };
+
+  hud().BtnPausePressed();
+  ASSERT_TRUE(driver().gamePaused());
+  hud().ShowTimerAndResumeGame();
+  simulation_.Run(1);
+  hud().BtnPausePressed();  // during the countdown: it stops, the run stays paused
+  EXPECT_FALSE(hud().countdownRunning());
+  simulation_.Run(3);
+  EXPECT_TRUE(driver().gamePaused());
+
+  hud().ShowTimerAndResumeGame();
+  EXPECT_THAT(tickPitches(2.6),
+              testing::ElementsAre(testing::FloatEq(1.8f), testing::FloatEq(2.0f), testing::FloatEq(2.2f)));
+  EXPECT_TRUE(driver().gamePaused()) << "about 2.7 s in all";
+  simulation_.Run(0.2);
+  EXPECT_FALSE(driver().gamePaused());
+}
+
+TEST_F(RunLifecycleTest, AReviveLowersTheLavaAndBringsTheClimberBackAtTheCheckpoint) {
+  Start();
+  driver().ActivateLava(true);
+  const engine::Vec2 checkpoint = player().position();
+  simulation_.Run(1);
+  Kill();
+  simulation_.Run(0.5);
+  driver().SaveGame();
+  simulation_.Run(1);
+  EXPECT_FALSE(test::RunPlayer::dead());
+  EXPECT_EQ(player().position(), checkpoint);
+  EXPECT_NEAR(driver().lavaOffesetY(), -10.5f * tile(), 1e-5) << "the target never lies above -10.5 tiles";
+  EXPECT_TRUE(driver().touchesEnabled);
+  EXPECT_TRUE(driver().usedRevive());
+}
+
+}  // namespace
