@@ -12,6 +12,7 @@
 #include "frontend/audio/music_controller.h"
 #include "frontend/audio/sound_controller.h"
 #include "frontend/canvas_size_controller.h"
+#include "frontend/popups/app_popup_templates.h"
 #include "frontend/startup/splash_screen_controller.h"
 #include "frontend/startup/start_splash_controller.h"
 #include "frontend/state/game_state_controller.h"
@@ -27,7 +28,7 @@ using engine::Color;
 using engine::GameObject;
 
 // Shows 1.6 units across: the arcade shaft of 13 tiles and a sliver to each side.
-constexpr float kCameraSize = 0.8f / Camera::aspect();
+constexpr float kCameraSize = 0.8f * engine::kScreenSize.y / engine::kScreenSize.x;
 
 Camera& AddCamera(GameObject& root) {
   Camera& camera = root.AddChild("camera").AddComponent<Camera>();
@@ -68,13 +69,6 @@ void BuildLoadingOverlay(GameObject& root) {
 void SetEmptyTemplates(GameStateController& states) {
   states.gameOverScreenTemplate = engine::NewTemplate("hub");
 
-  states.settingsPopupTemplate = engine::NewTemplate("settings");
-  states.languagesPopupTemplate = engine::NewTemplate("languages");
-  states.creditsPopupTemplate = engine::NewTemplate("credits");
-  states.sharingPopupTemplate = engine::NewTemplate("sharing");
-  states.askNotificationsPopupTemplate = engine::NewTemplate("ask notifications");
-  states.confirmExitTemplate = engine::NewTemplate("confirm exit");
-  states.rateUsPopupTemplate = engine::NewTemplate("rate us");
   states.pausePopupTemplate = engine::NewTemplate("pause");
   states.saveGamePopupTemplate = engine::NewTemplate("revive");
   states.stageResultsTemplate = engine::NewTemplate("stage results");
@@ -104,6 +98,13 @@ void AddStateMachine(GameObject& root, GameObject& canvas) {
   states.gameHudTemplate = engine::Template(&BuildGameHud);
   states.loadingOverlayTemplate = engine::Template(&BuildLoadingOverlay);
   SetEmptyTemplates(states);
+  states.settingsPopupTemplate = engine::Template(&BuildSettingsPopup);
+  states.languagesPopupTemplate = engine::Template(&BuildLanguagesPopup);
+  states.creditsPopupTemplate = engine::Template(&BuildCreditsPopup);
+  states.sharingPopupTemplate = engine::Template(&BuildSharingPopup);
+  states.askNotificationsPopupTemplate = engine::Template(&BuildAskNotificationsPopup);
+  states.confirmExitTemplate = engine::Template(&BuildConfirmExitPopup);
+  states.rateUsPopupTemplate = engine::Template(&BuildRateUsPopup);
 }
 
 void AddLoadingScreen(GameObject& root) {

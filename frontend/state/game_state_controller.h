@@ -28,7 +28,8 @@ class GameStateController : public engine::Component {
   bool touchesEnabled() const { return eventSystem->activeSelf(); }
   void setTouchesEnabled(bool enabled) { eventSystem->SetActive(enabled); }
 
-  // How a popup reads the back key: it went down this frame, input is on, and no other popup lies above.
+  // How a popup reads the back key: it went down this frame, input is on, and no other popup lies above
+  // but those that leave the key alone.
   bool BackKeyDownFor(const engine::GameObject& popup) const;
 
   void PlayButtonSound();
@@ -36,7 +37,7 @@ class GameStateController : public engine::Component {
   void PlayBuySound();
   void PlayFadeSound(float sPitch);
 
-  // These switch the input off; the popup switches it on again when it has come in.
+  // These switch the input off; the popup (a PopupController) switches it on again when it has come in.
   void ShowSettings() { ShowPopup(settingsPopupTemplate); }
   void ShowLanguages() { ShowPopup(languagesPopupTemplate); }
   void ShowCredits() { ShowPopup(creditsPopupTemplate); }
@@ -117,7 +118,7 @@ class GameStateController : public engine::Component {
   void UpdateGameState();
   void ShowPopup(const ObjectRef& popupTemplate);
   void ShowStageEnd(const ObjectRef& popupTemplate);
-  void InstantiatePopup(const ObjectRef& popupTemplate);
+  engine::GameObject& InstantiatePopup(const ObjectRef& popupTemplate);
   engine::GameObject& InstantiateOnCanvas(const ObjectRef& original);
 
   // Calls a method of the active screen if that screen has the role; answers whether it has.

@@ -129,24 +129,29 @@ TEST_F(StartupTest, ListenersOfAnEarlierLaunchAreForgotten) {
   EXPECT_THAT(*scores, ElementsAre(1));
 }
 
-TEST_F(StartupTest, EveryLaunchIsInChineseAndTheStoredChoiceCannotBeChosen) {
+// The stored choice is not in use at launch, so choosing it must still switch the texts.
+TEST_F(StartupTest, EveryLaunchIsInChineseAndTheStoredChoiceCanBeChosen) {
   FirstLaunchOn("german");
   const auto changes = Record(DataManager::OnLanguageChanged);
-  dm().setCurrentLanguage("german");
   dm().setCurrentLanguage("klingon");
   EXPECT_EQ(Keys::currentLanguage.Get(), "german");
   EXPECT_EQ(dm().currentLanguage(), "chinese");
   EXPECT_EQ(textCode(), "zh-CHT");
 
-  dm().setCurrentLanguage("english");
-  EXPECT_THAT(*changes, ElementsAre("english"));
-  EXPECT_EQ(textCode(), "en");
-
-  Relaunch();
-  dm().setCurrentLanguage("english");
-  EXPECT_EQ(textCode(), "zh-CHT");
   dm().setCurrentLanguage("german");
+  EXPECT_EQ(dm().currentLanguage(), "german");
   EXPECT_EQ(textCode(), "de");
+  dm().setCurrentLanguage("german");
+  EXPECT_THAT(*changes, ElementsAre("german")) << "the language in use changes nothing";
+
+  dm().setCurrentLanguage("english");
+  Relaunch();
+  EXPECT_EQ(textCode(), "zh-CHT");
+  dm().setCurrentLanguage("english");
+  EXPECT_EQ(textCode(), "en");
+  dm().setCurrentLanguage("chinese");
+  EXPECT_EQ(Keys::currentLanguage.Get(), "chinese");
+  EXPECT_EQ(textCode(), "zh-CHT");
 
   FirstLaunchOn("chinesesimplified");
   EXPECT_EQ(Keys::currentLanguage.Get(), "english");
