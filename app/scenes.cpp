@@ -5,6 +5,7 @@
 #include "ads/publisher/zizivir.h"
 #include "app/templates/parts.h"
 #include "app/templates/title_screen.h"
+#include "economy/energy/energy_refill_template.h"
 #include "economy/purchaser.h"
 #include "engine/audio/audio.h"
 #include "engine/core/scene.h"
@@ -18,7 +19,10 @@
 #include "frontend/state/game_state_controller.h"
 #include "frontend/text/label.h"
 #include "gameplay/level/level_templates.h"
+#include "screens/hub/hub_template.h"
+#include "screens/hub/new_level_template.h"
 #include "screens/hud/game_hud_template.h"
+#include "screens/stage_info/stage_info_template.h"
 
 namespace game {
 namespace {
@@ -67,19 +71,14 @@ void BuildLoadingOverlay(GameObject& root) {
 
 // The screens and popups that have no content yet.
 void SetEmptyTemplates(GameStateController& states) {
-  states.gameOverScreenTemplate = engine::NewTemplate("hub");
-
   states.pausePopupTemplate = engine::NewTemplate("pause");
   states.saveGamePopupTemplate = engine::NewTemplate("revive");
   states.stageResultsTemplate = engine::NewTemplate("stage results");
   states.stageDefeatTemplate = engine::NewTemplate("stage defeat");
-  states.stageInfoTemplate = engine::NewTemplate("stage info");
-  states.newLevelPopupTemplate = engine::NewTemplate("new level");
   states.missionsPopupTemplate = engine::NewTemplate("missions");
   states.roulettePopupTemplate = engine::NewTemplate("prize wheel");
   states.shopPopupTemplate = engine::NewTemplate("shop");
   states.coisShopPopupTemplate = engine::NewTemplate("coins shop");
-  states.energyRefillTemplate = engine::NewTemplate("energy refill");
   states.specialOfferTemplate = engine::NewTemplate("special offer");
 }
 
@@ -96,6 +95,10 @@ void AddStateMachine(GameObject& root, GameObject& canvas) {
 
   states.mainMenuScreenTemplate = engine::Template(&BuildTitleScreen);
   states.gameHudTemplate = engine::Template(&BuildGameHud);
+  states.gameOverScreenTemplate = engine::Template(&BuildHubScreen);
+  states.stageInfoTemplate = engine::Template(&BuildStageInfoPopup);
+  states.newLevelPopupTemplate = engine::Template(&BuildNewLevelPopup);
+  states.energyRefillTemplate = engine::Template(&BuildEnergyRefillPopup);
   states.loadingOverlayTemplate = engine::Template(&BuildLoadingOverlay);
   SetEmptyTemplates(states);
   states.settingsPopupTemplate = engine::Template(&BuildSettingsPopup);

@@ -412,6 +412,7 @@ class DataManager : public Singleton<DataManager> {
   void Initialize() override;
   void OnDestroy() override;
   void WriteDefaultsOfNewVersion();
+  void RestartAnUnfinishedTutorial();
   void ApplyLaunchLanguage();
   void UseLanguage(const Language::Entry& language);
   void DeliverSpecialOffer();
