@@ -22,6 +22,9 @@
 #include "screens/hub/hub_template.h"
 #include "screens/hub/new_level_template.h"
 #include "screens/hud/game_hud_template.h"
+#include "screens/pause/pause_template.h"
+#include "screens/results/stage_results_template.h"
+#include "screens/revive/save_game_template.h"
 #include "screens/stage_info/stage_info_template.h"
 
 namespace game {
@@ -71,10 +74,6 @@ void BuildLoadingOverlay(GameObject& root) {
 
 // The screens and popups that have no content yet.
 void SetEmptyTemplates(GameStateController& states) {
-  states.pausePopupTemplate = engine::NewTemplate("pause");
-  states.saveGamePopupTemplate = engine::NewTemplate("revive");
-  states.stageResultsTemplate = engine::NewTemplate("stage results");
-  states.stageDefeatTemplate = engine::NewTemplate("stage defeat");
   states.missionsPopupTemplate = engine::NewTemplate("missions");
   states.roulettePopupTemplate = engine::NewTemplate("prize wheel");
   states.shopPopupTemplate = engine::NewTemplate("shop");
@@ -100,6 +99,10 @@ void AddStateMachine(GameObject& root, GameObject& canvas) {
   states.newLevelPopupTemplate = engine::Template(&BuildNewLevelPopup);
   states.energyRefillTemplate = engine::Template(&BuildEnergyRefillPopup);
   states.loadingOverlayTemplate = engine::Template(&BuildLoadingOverlay);
+  states.pausePopupTemplate = engine::Template(&BuildPausePopup);
+  states.saveGamePopupTemplate = engine::Template(&BuildSaveGamePopup);
+  states.stageResultsTemplate = engine::Template(&BuildStageResultsPopup);
+  states.stageDefeatTemplate = engine::Template(&BuildStageDefeatPopup);
   SetEmptyTemplates(states);
   states.settingsPopupTemplate = engine::Template(&BuildSettingsPopup);
   states.languagesPopupTemplate = engine::Template(&BuildLanguagesPopup);
