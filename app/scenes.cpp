@@ -3,8 +3,8 @@
 #include "ads/publisher/demo_hao_ping_controller.h"
 #include "ads/publisher/dialog_mgr.h"
 #include "ads/publisher/zizivir.h"
-#include "app/templates/parts.h"
-#include "app/templates/title_screen.h"
+#include "economy/coin_counter_template.h"
+#include "economy/energy/energy_counter_template.h"
 #include "economy/energy/energy_refill_template.h"
 #include "economy/purchaser.h"
 #include "engine/audio/audio.h"
@@ -16,8 +16,11 @@
 #include "frontend/popups/app_popup_templates.h"
 #include "frontend/startup/splash_screen_controller.h"
 #include "frontend/startup/start_splash_controller.h"
+#include "frontend/startup/title_screen.h"
 #include "frontend/state/game_state_controller.h"
+#include "frontend/state/loading_overlay.h"
 #include "frontend/text/label.h"
+#include "frontend/ui_parts.h"
 #include "gameplay/level/level_templates.h"
 #include "screens/hub/hub_template.h"
 #include "screens/hub/new_level_template.h"
@@ -31,7 +34,6 @@ namespace game {
 namespace {
 
 using engine::Camera;
-using engine::Color;
 using engine::GameObject;
 
 // Shows 1.6 units across: the arcade shaft of 13 tiles and a sliver to each side.
@@ -67,11 +69,6 @@ GameObject& AddStudioLogo(GameObject& parent) {
   return AddDecor(parent, "Sprites/Splash/studio_logo", {0, 10}).gameObject();
 }
 
-void BuildLoadingOverlay(GameObject& root) {
-  root.setName("loading overlay");
-  AddSpinner(engine::AddCover(root, "shade", Color::Black().WithAlpha(0.6f)));
-}
-
 // The screens and popups that have no content yet.
 void SetEmptyTemplates(GameStateController& states) {
   states.missionsPopupTemplate = engine::NewTemplate("missions");
@@ -79,6 +76,11 @@ void SetEmptyTemplates(GameStateController& states) {
   states.shopPopupTemplate = engine::NewTemplate("shop");
   states.coisShopPopupTemplate = engine::NewTemplate("coins shop");
   states.specialOfferTemplate = engine::NewTemplate("special offer");
+}
+
+void BuildHub(GameObject& root) {
+  BuildHubScreen(root, {[](engine::Parent parent, engine::Vec2 at) { AddCoinCounter(parent, at); },
+                        [](engine::Parent parent, engine::Vec2 at) { AddEnergyCounter(parent, at); }});
 }
 
 void AddStateMachine(GameObject& root, GameObject& canvas) {
@@ -94,7 +96,7 @@ void AddStateMachine(GameObject& root, GameObject& canvas) {
 
   states.mainMenuScreenTemplate = engine::Template(&BuildTitleScreen);
   states.gameHudTemplate = engine::Template(&BuildGameHud);
-  states.gameOverScreenTemplate = engine::Template(&BuildHubScreen);
+  states.gameOverScreenTemplate = engine::Template(&BuildHub);
   states.stageInfoTemplate = engine::Template(&BuildStageInfoPopup);
   states.newLevelPopupTemplate = engine::Template(&BuildNewLevelPopup);
   states.energyRefillTemplate = engine::Template(&BuildEnergyRefillPopup);

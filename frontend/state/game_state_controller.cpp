@@ -166,6 +166,38 @@ void GameStateController::SaveGame() {
   if (auto* driver = engine::FindObjectOfType<RunDriverRole>()) driver->SaveGame();
 }
 
+void GameStateController::CheckFields(engine::FieldCheck& check) const {
+  check.Require(eventSystem, "eventSystem");
+  check.Require(mainCanvas, "mainCanvas");
+  check.Require(mainMenuScreenTemplate, "mainMenuScreenTemplate");
+  check.Require(gameOverScreenTemplate, "gameOverScreenTemplate");
+  check.Require(gameHudTemplate, "gameHudTemplate");
+  check.Require(settingsPopupTemplate, "settingsPopupTemplate");
+  check.Require(languagesPopupTemplate, "languagesPopupTemplate");
+  check.Require(creditsPopupTemplate, "creditsPopupTemplate");
+  check.Require(sharingPopupTemplate, "sharingPopupTemplate");
+  check.Require(askNotificationsPopupTemplate, "askNotificationsPopupTemplate");
+  check.Require(confirmExitTemplate, "confirmExitTemplate");
+  check.Require(rateUsPopupTemplate, "rateUsPopupTemplate");
+  check.Require(pausePopupTemplate, "pausePopupTemplate");
+  check.Require(saveGamePopupTemplate, "saveGamePopupTemplate");
+  check.Require(stageResultsTemplate, "stageResultsTemplate");
+  check.Require(stageDefeatTemplate, "stageDefeatTemplate");
+  check.Require(stageInfoTemplate, "stageInfoTemplate");
+  check.Require(newLevelPopupTemplate, "newLevelPopupTemplate");
+  check.Require(missionsPopupTemplate, "missionsPopupTemplate");
+  check.Require(roulettePopupTemplate, "roulettePopupTemplate");
+  check.Require(shopPopupTemplate, "shopPopupTemplate");
+  check.Require(coisShopPopupTemplate, "coisShopPopupTemplate");
+  check.Require(energyRefillTemplate, "energyRefillTemplate");
+  check.Require(specialOfferTemplate, "specialOfferTemplate");
+  check.Require(loadingOverlayTemplate, "loadingOverlayTemplate");
+  check.Require(soundBtnDown, "soundBtnDown");
+  check.Require(soundScreenFade, "soundScreenFade");
+  check.Require(soundPopup, "soundPopup");
+  check.Require(buyAudio, "buyAudio");
+}
+
 void GameStateController::Awake() {
   if (instance) {
     setEnabled(false);  // or it would build a screen before it goes
@@ -173,6 +205,7 @@ void GameStateController::Awake() {
     return;
   }
   instance = this;
+  TakeRole(*this);
   engine::Service<engine::Input>().setMultiTouchEnabled(false);
 }
 

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "data/store_screen_role.h"
+#include "engine/core/field_check.h"
 #include "engine/core/game_object.h"
 #include "frontend/state/game_state.h"
 
@@ -14,7 +16,7 @@ namespace game {
 // The top of the main scene's interface: builds the one screen of the current state, opens popups above it,
 // and holds the switch for all UI input. It sits on the main canvas, whose children are the screen, the
 // popups and the loading overlay.
-class GameStateController : public engine::Component {
+class GameStateController : public engine::Component, public StoreScreenRole {
  public:
   using ObjectRef = engine::Handle<engine::GameObject>;
 
@@ -34,7 +36,7 @@ class GameStateController : public engine::Component {
 
   void PlayButtonSound();
   void PlayPopupSound(float sPitch);
-  void PlayBuySound();
+  void PlayBuySound() override;
   void PlayFadeSound(float sPitch);
 
   // These switch the input off; the popup (a PopupController) switches it on again when it has come in.
@@ -60,7 +62,7 @@ class GameStateController : public engine::Component {
   void ShowRateUs() {}
   // Unless forced, prefers the coins page of the hub or of an open shop to the coins popup.
   void ShowCoinsShop(bool forceCoinsPopup);
-  void ShowLoadingOverlay(bool show);
+  void ShowLoadingOverlay(bool show) override;
 
   // Requests of the popups to the screen below them. Each does nothing when that screen is not there.
   void ResumeGameOver();
@@ -107,6 +109,8 @@ class GameStateController : public engine::Component {
   const engine::AudioClip* soundScreenFade = nullptr;
   const engine::AudioClip* soundPopup = nullptr;
   const engine::AudioClip* buyAudio = nullptr;
+
+  void CheckFields(engine::FieldCheck& check) const override;
 
  private:
   static constexpr std::size_t kPopupSlots = 4;

@@ -75,7 +75,7 @@ TextFieldNew& ScoreLabel(const engine::RectTransform& block) {
 // ---- Tabs ----
 
 void GameOverController::SetActiveContent(int contentIndex) {
-  MyGameAdsManager::Instance().ShowInsertAd(static_cast<MyAdID>(kTabInterstitials[contentIndex]));
+  MyGameAdsManager::Instance().ShowInsertAd(kTabInterstitials[contentIndex], kTabInterstitialDelay);
   activeContent_ = contentIndex;
   screenShop->SetActive(contentIndex == kShopTab);
   screenStory->SetActive(contentIndex == kStoryTab);
@@ -213,6 +213,7 @@ void GameOverController::BtnMissionsPressed() {
 // ---- Play ----
 
 void GameOverController::BtnPlayArcadePressed() {
+  AdsManager::Instance()->CancelAllAds();
   BtnPlayLevelPressed(-1);
 }
 
@@ -231,6 +232,7 @@ void GameOverController::BtnPlayLevelPressed(int stageIndex) {
 }
 
 void GameOverController::PlayGame() {
+  AdsManager::Instance()->CancelAllAds();
   dm_->setAnimateNextStage(0);
   dm_->setGameOverMusicTime(MusicController::instance->musicPlaybackShift());
   MusicController::instance->FadeMusicOut(kMusicFadeOutSeconds);
@@ -289,12 +291,14 @@ void GameOverController::OnEnable() {
   DataManager::OnSpinsChanged.Subscribe(this, &GameOverController::UpdateBtnRouletteContent);
   DataManager::OnMaskUnlocked.Subscribe(this, &GameOverController::MaskUnlocked);
   DataManager::OnMissionComplete.Subscribe(this, &GameOverController::UpdateMissionsCount);
+  MyGameAdsManager::Instance().ShowBanner(BannerType::Bottom);
 }
 
 void GameOverController::OnDisable() {
   DataManager::OnSpinsChanged.Unsubscribe(this, &GameOverController::UpdateBtnRouletteContent);
   DataManager::OnMaskUnlocked.Unsubscribe(this, &GameOverController::MaskUnlocked);
   DataManager::OnMissionComplete.Unsubscribe(this, &GameOverController::UpdateMissionsCount);
+  MyGameAdsManager::Instance().CloseBanner();
   if (AdsManager* ads = AdsManager::Instance()) {
     ads->OnPlaceFinished.Unsubscribe(this, &GameOverController::OnAdPlaceFinished);
   }

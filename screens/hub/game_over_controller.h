@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ads/publisher/publisher_codes.h"
+
 #include <vector>
 
 #include "engine/audio/audio_source.h"
@@ -26,7 +28,9 @@ class GameOverController : public engine::Component, public HubRole {
   static constexpr int kArcadeTab = 2;
 
   // The publisher's interstitial of each tab, by tab index.
-  static constexpr int kTabInterstitials[] = {161, 160, 162};
+  static constexpr MyAdID kTabInterstitials[] = {MyAdID::InsertAd_161, MyAdID::InsertAd_160,
+                                                 MyAdID::InsertAd_162};
+  static constexpr float kTabInterstitialDelay = 2;
 
   void SetActiveContent(int contentIndex);
   int activeContent() const { return activeContent_; }

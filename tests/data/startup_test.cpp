@@ -90,6 +90,32 @@ TEST_F(StartupTest, OnlyANewVersionRewritesTheTuningAndProgressIsKept) {
   EXPECT_TRUE(dm().IsMaskPurchased(3));
 }
 
+// A launch's subscribers go with it, though the data store's events are static: one that pointed into the
+// last launch would be called on objects that are gone.
+TEST_F(StartupTest, ARelaunchStartsWithNoSubscribersOfTheStoresEvents) {
+  std::string heard;
+  const auto subscribeAll = [&](char tag) {
+    DataManager::OnCoinsChanged.Subscribe([&heard, tag] { heard += tag; });
+    DataManager::OnScoreChanged.Subscribe([&heard, tag](int) { heard += tag; });
+    DataManager::OnStarsChanged.Subscribe([&heard, tag](int) { heard += tag; });
+  };
+  const auto raiseAll = [] {
+    dm().setTutorCoins(1);
+    dm().setCurrentScore(2);
+    dm().setStageStarsCollected(3);
+  };
+  subscribeAll('a');
+  raiseAll();
+  EXPECT_EQ(heard, "aaa");
+
+  Relaunch();
+  raiseAll();
+  EXPECT_EQ(heard, "aaa");
+  subscribeAll('b');
+  raiseAll();
+  EXPECT_EQ(heard, "aaabbb");
+}
+
 TEST_F(StartupTest, DefaultsThatWereCutShortAreNotTakenAsWritten) {
   Sql("DELETE FROM prefs WHERE key = 'zvrn.krusm';"
       "CREATE TRIGGER cut BEFORE INSERT ON prefs WHEN new.key = 'zvrn.krusm' BEGIN SELECT raise(ABORT, "

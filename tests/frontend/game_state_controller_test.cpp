@@ -296,6 +296,27 @@ TEST_F(GameStateControllerTest, ThereIsOneLoadingOverlayAtMostAndTheLastCallOfAF
   EXPECT_THAT(OnCanvas(), testing::IsEmpty());
 }
 
+// The data store reaches the overlay through the screens' role, never by knowing the front end.
+TEST_F(GameStateControllerTest, TheStoresAnswersShowAndHideTheLoadingOverlay) {
+  Enter(GameState::Undefined);
+  DataManager& data = *DataManager::Instance();
+  data.IapPurchase(0);  // no store here: the overlay comes and goes in one call
+  simulation_.Step();
+  EXPECT_THAT(OnCanvas(), testing::IsEmpty());
+
+  states().ShowLoadingOverlay(true);
+  simulation_.Step();
+  data.IapPurchaseFailed(0);
+  simulation_.Step();
+  EXPECT_THAT(OnCanvas(), testing::IsEmpty());
+
+  states().ShowLoadingOverlay(true);
+  simulation_.Step();
+  data.IapPurchased(0, 0, "");
+  simulation_.Step();
+  EXPECT_THAT(OnCanvas(), testing::IsEmpty());
+}
+
 TEST_F(GameStateControllerTest, TheEndOfAStageHidesTheRunOverlayAndAsksForARatingOnce) {
   publisher_.states["310"] = "1";
   GameObject& ratePage = *DemoHaoPingController::Instance->m_page;

@@ -136,10 +136,13 @@ TEST_F(HubTest, EveryTabAsksForItsInterstitial) {
   for (const char* id : {"160", "161", "162"}) plugin.states[id] = "1";
   AfterRun(0, 0, false);
   Enter();
-  simulation_.Run(1);
-  hub().BtnArcadePressed();
-  hub().BtnShopPressed();
-  hub().BtnStoryPressed();
+  // Each is shown 2 s after its tab; a tab chosen sooner replaces the one still waiting.
+  simulation_.Run(2.1);
+  for (auto press : {&GameOverController::BtnArcadePressed, &GameOverController::BtnShopPressed,
+                     &GameOverController::BtnStoryPressed}) {
+    (hub().*press)();
+    simulation_.Run(2.1);
+  }
   std::vector<std::string> asked;
   for (const std::string& command : plugin.commands) {
     if (command == "160" || command == "161" || command == "162") asked.push_back(command);

@@ -1,6 +1,5 @@
-#include "app/templates/title_screen.h"
+#include "frontend/startup/title_screen.h"
 
-#include "app/templates/parts.h"
 #include "engine/audio/audio.h"
 #include "engine/core/scene.h"
 #include "frontend/audio/audio_clips_list.h"
@@ -8,6 +7,7 @@
 #include "frontend/startup/screen_mask_controller.h"
 #include "frontend/text/label.h"
 #include "frontend/tween/animator2d.h"
+#include "frontend/ui_parts.h"
 
 namespace game {
 namespace {

@@ -4,6 +4,7 @@
 
 namespace game {
 
+// The title screen: MainMenuController and everything it shows.
 void BuildTitleScreen(engine::GameObject& root);
 
 }  // namespace game

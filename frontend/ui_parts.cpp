@@ -1,4 +1,4 @@
-#include "app/templates/parts.h"
+#include "frontend/ui_parts.h"
 
 #include "engine/animation/animator.h"
 #include "frontend/text/label.h"
