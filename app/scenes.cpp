@@ -83,6 +83,10 @@ void BuildHub(GameObject& root) {
                         [](engine::Parent parent, engine::Vec2 at) { AddEnergyCounter(parent, at); }});
 }
 
+void BuildRevive(GameObject& root) {
+  BuildSaveGamePopup(root, [](engine::Parent parent, engine::Vec2 at) { AddCoinCounter(parent, at); });
+}
+
 void AddStateMachine(GameObject& root, GameObject& canvas) {
   auto& states = canvas.AddComponent<GameStateController>();
   states.mainCanvas = canvas;
@@ -102,7 +106,7 @@ void AddStateMachine(GameObject& root, GameObject& canvas) {
   states.energyRefillTemplate = engine::Template(&BuildEnergyRefillPopup);
   states.loadingOverlayTemplate = engine::Template(&BuildLoadingOverlay);
   states.pausePopupTemplate = engine::Template(&BuildPausePopup);
-  states.saveGamePopupTemplate = engine::Template(&BuildSaveGamePopup);
+  states.saveGamePopupTemplate = engine::Template(&BuildRevive);
   states.stageResultsTemplate = engine::Template(&BuildStageResultsPopup);
   states.stageDefeatTemplate = engine::Template(&BuildStageDefeatPopup);
   SetEmptyTemplates(states);

@@ -1,6 +1,5 @@
 #include "screens/results/stage_results_template.h"
 
-#include "economy/energy/energy_counter_template.h"
 #include "engine/animation/animator.h"
 #include "engine/audio/audio.h"
 #include "frontend/popups/popup_parts.h"

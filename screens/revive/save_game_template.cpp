@@ -1,7 +1,6 @@
 #include "screens/revive/save_game_template.h"
 
 #include "data/data_manager.h"
-#include "economy/coin_counter_template.h"
 #include "engine/animation/animator.h"
 #include "engine/audio/audio.h"
 #include "frontend/popups/popup_parts.h"
@@ -105,7 +104,8 @@ void AddWayOut(engine::GameObject& root, Dialog& dialog) {
 
 }  // namespace
 
-void BuildSaveGamePopup(engine::GameObject& root) {
+void BuildSaveGamePopup(engine::GameObject& root,
+                        void (*addCoinCounter)(engine::Parent parent, engine::Vec2 at)) {
   root.setName("revive");
   engine::RectTransform::Of(root).Stretch();
   auto& dialog = root.AddComponent<Dialog>();
@@ -128,7 +128,7 @@ void BuildSaveGamePopup(engine::GameObject& root) {
   counter.setAnchorMin({0.5f, 1});
   counter.setAnchorMax({0.5f, 1});
   counter.gameObject().AddComponent<Animator2d>();
-  AddCoinCounter(counter, {-30, 0});
+  if (addCoinCounter) addCoinCounter(counter, {-30, 0});
   dialog.blockCoinsTransform = counter.gameObject();
 
   engine::Button& shop = AddPopupTextButton(root, "str.hub.shop", {0, -70}, {60, 18}, dialog,
