@@ -7,6 +7,7 @@
 #include "data/events.h"
 #include "engine/animation/animator.h"
 #include "engine/core/scene.h"
+#include "engine/graphics/sprites.h"
 #include "engine/ui/button.h"
 #include "frontend/audio/sound_controller.h"
 #include "frontend/state/game_state_controller.h"
@@ -24,6 +25,7 @@ constexpr float kShopHiddenY = -70;
 constexpr float kShopOvershootY = 7;
 constexpr float kShopShownY = 1;
 constexpr float kVideoGap = 4;
+constexpr int kMaskFrames = 6;
 
 GameStateController& States() {
   return *GameStateController::instance;
@@ -112,6 +114,12 @@ void SaveGameController::LayOut() {
     }
   }
   SetShown(animationMan, !gameOver);
+  if (maskPicture) {
+    // The masks' pictures count from 1; the first frame is the mask at rest.
+    const std::string strip = "Sprites/Masks/" + std::to_string(dm_->activeMaskIndex() + 1) + "_Char_idle_";
+    maskPicture->GetComponent<engine::Image>()->sprite = engine::LoadStrip(strip, kMaskFrames).front();
+    maskPicture->SetActive(!gameOver);
+  }
   SetShown(imageRevives, dm_->tutorialComplete() && !gameOver);
   if (lblRevives) lblRevives->setText(std::to_string(revivesRest_));
   SetShown(animationSkull, gameOver);

@@ -49,6 +49,7 @@ class SaveGameController : public PopupController {
   ObjectRef blockActionsTransform;
   ObjectRef blockCoinsTransform;
   ObjectRef btnShopTransform;
+  ObjectRef maskPicture;   // the climber, in the mask the player wears
   ObjectRef animationMan;  // an Animator with the triggers "joy" and "sad"
   ObjectRef imageRevives;
   ObjectRef animationSkull;  // an Animator with the trigger "animate"

@@ -1,12 +1,10 @@
 #include "screens/revive/save_game_template.h"
 
-#include "data/data_manager.h"
 #include "engine/animation/animator.h"
 #include "engine/audio/audio.h"
 #include "frontend/popups/popup_parts.h"
 #include "frontend/text/label.h"
 #include "frontend/tween/animator2d.h"
-#include "frontend/visuals/visuals_templates.h"
 #include "screens/revive/save_game_controller.h"
 
 namespace game {
@@ -20,7 +18,7 @@ constexpr Color kGreen = Color::Hex(0x6ee84f);
 constexpr Color kBadgeColor = Color::Hex(0xf0382b);
 constexpr Vec2 kWideButton{92, 20};
 constexpr Vec2 kActionButton{44, 18};
-constexpr int kReactionFrames = 4;
+constexpr int kReactionFrames = 5;
 constexpr int kSkullFrames = 4;
 
 engine::RectTransform& AddSlider(engine::GameObject& root, std::string_view name, Vec2 position, Vec2 size) {
@@ -37,15 +35,17 @@ engine::GameObject& AddBadge(engine::Parent parent, Vec2 position) {
 void AddCharacter(engine::GameObject& root, Dialog& dialog) {
   engine::RectTransform& block = AddSlider(root, "character block", {0, 34}, {100, 34});
   dialog.blockAnimationTransform = block.gameObject();
-  AddMaskPicture(block, DataManager::Instance()->activeMaskIndex(), {0, -2});
+  engine::Image& mask = AddPopupIcon(block, "Sprites/Masks/missing", {0, -2});
+  mask.gameObject().transform().setLocalScale({2, 2});
+  dialog.maskPicture = mask.gameObject();
 
   const auto frames = engine::LoadStrip("Sprites/Popups/reaction", kReactionFrames);
-  engine::Image& reaction = engine::AddImage(block, "reaction", {}, {0, 14}, {12, 10});
+  engine::Image& reaction = engine::AddImage(block, "reaction", frames[0], {0, 14});
   reaction.takesTouches = false;
   auto& animator = reaction.gameObject().AddComponent<engine::Animator>();
-  animator.states = {{"calm"},
-                     {"joy", {frames[0], frames[1], frames[0], frames[1]}, 8, false},
-                     {"sad", {frames[2], frames[3]}, 4, false}};
+  animator.states = {{"calm", {frames[0]}},
+                     {"joy", {frames[1], frames[2], frames[1], frames[2]}, 8, false},
+                     {"sad", {frames[3], frames[4]}, 4, false}};
   animator.transitions = {{"calm", "joy", "joy"}, {"calm", "sad", "sad"}};
   dialog.animationMan = reaction.gameObject();
 

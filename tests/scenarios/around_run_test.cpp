@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "data/data_manager.h"
@@ -48,6 +50,13 @@ SDirection SwipeOf(tools::Point step) {
   return step.y > 0 ? SDirection::Up : SDirection::Down;
 }
 
+// Where the pictures of the popups go when asked for: CINDER_SCREENSHOTS=docs.
+void Picture(const test::Simulation& simulation, std::string_view name) {
+  if (const char* folder = std::getenv("CINDER_SCREENSHOTS")) {
+    simulation.Screenshot().Save(std::filesystem::path(folder) / (std::string(name) + ".png"));
+  }
+}
+
 class AroundTheRunTest : public testing::Test {
  protected:
   void SetUp() override {
@@ -73,7 +82,9 @@ TEST_F(AroundTheRunTest, AnEndlessRunIsPausedRevivedAndEndsInTheHubsCountUp) {
 
   simulation_.Tap(*Find<GameHudController>()->btnPause);
   ASSERT_TRUE(RunPlayer::driver()->gamePaused());
-  simulation_.Tap(*WaitFor<PauseController>().btnResumeTransform);
+  PauseController& pause = WaitFor<PauseController>();
+  Picture(simulation_, "pause");
+  simulation_.Tap(*pause.btnResumeTransform);
   simulation_.Run(2.5);
   EXPECT_TRUE(RunPlayer::driver()->gamePaused()) << "still counting down";
   simulation_.Run(1);
@@ -85,6 +96,7 @@ TEST_F(AroundTheRunTest, AnEndlessRunIsPausedRevivedAndEndsInTheHubsCountUp) {
     Data().setPlayerType(PlayerType::Buyer);
     SaveGameController& dialog = WaitFor<SaveGameController>(3);
     ASSERT_EQ(dialog.screenIndex(), SaveGameController::kScreenCoins);
+    if (death == 1) Picture(simulation_, "revive");
     simulation_.Tap(*dialog.btnSaveCoinsTransform);
     ASSERT_TRUE(simulation_.RunUntil([] { return !Find<SaveGameController>() && !RunPlayer::dead(); }, 3));
     EXPECT_EQ(Data().coinsCount(), 1000 - 200 * death);
@@ -95,6 +107,8 @@ TEST_F(AroundTheRunTest, AnEndlessRunIsPausedRevivedAndEndsInTheHubsCountUp) {
   Kill();
   ASSERT_TRUE(simulation_.RunUntil([] { return Find<SaveGameController>() != nullptr; }, 3));
   EXPECT_EQ(Find<SaveGameController>()->screenIndex(), SaveGameController::kScreenGameOver);
+  simulation_.Run(0.6);
+  Picture(simulation_, "revive_game_over");
   ASSERT_TRUE(simulation_.RunUntil([] { return States().gameState() == GameState::GameOver; }, 3));
 
   // The hub counts the run's score up from nothing.
@@ -137,6 +151,7 @@ TEST_F(AroundTheRunTest, AFinishedStoryStageShowsItsResults) {
   EXPECT_FLOAT_EQ(results.dotsFill(), StageResultsController::kDotsProgressLen) << "every dot taken";
   EXPECT_TRUE(results.btnPlayRoulette->activeSelf());
   EXPECT_EQ(Data().StageStars(kStage), 3);
+  Picture(simulation_, "stage_results");
 
   simulation_.Tap(*results.btnExit);
   ASSERT_TRUE(simulation_.RunUntil([] { return States().gameState() == GameState::GameOver; }, 2));
@@ -157,6 +172,7 @@ TEST_F(AroundTheRunTest, AStoryStageLeftThroughTheQuitConfirmationEndsInTheDefea
   simulation_.PressBackKey();
   simulation_.Tap(*WaitFor<PauseController>().btnExitTransform);
   WaitFor<ConfirmExitController>();
+  Picture(simulation_, "confirm_exit");
   simulation_.PressBackKey();  // the back key plays on
   ASSERT_TRUE(simulation_.RunUntil([] { return !RunPlayer::driver()->gamePaused(); }, 4));
 
@@ -167,6 +183,7 @@ TEST_F(AroundTheRunTest, AStoryStageLeftThroughTheQuitConfirmationEndsInTheDefea
   EXPECT_THAT(defeat.lblStage->text(), testing::HasSubstr(std::to_string(stage + 1)));
   simulation_.Run(0.5);
   EXPECT_EQ(defeat.lblEnergyCount->text(), std::to_string(energy)) << "the stage's point is gone";
+  Picture(simulation_, "stage_defeat");
 }
 
 }  // namespace
