@@ -54,7 +54,7 @@ void BuildEnergyFlash(engine::GameObject& root) {
 
 engine::RectTransform& AddPrizeView(engine::Parent parent, std::string_view name, std::string_view icon,
                                     StageResultsController& popup, int index) {
-  engine::RectTransform& view = engine::AddRect(parent, name, {0, -8}, {110, 20});
+  engine::RectTransform& view = engine::AddRect(parent, name, {0, 2}, {110, 20});
   view.gameObject().AddComponent<Animator2d>();
   AddPicture(view, "icon", icon, {-22, 0});
   popup.prizeLabels[index] =
@@ -65,11 +65,11 @@ engine::RectTransform& AddPrizeView(engine::Parent parent, std::string_view name
 
 // The bar of the dots taken, growing from its left edge, and the prize it leads to.
 void AddDotsRow(engine::Parent parent, StageResultsController& popup) {
-  engine::Image& row = engine::AddImage(parent, "dots row", {}, {0, -8}, {kResultsPanel.x - 12, 24});
+  engine::Image& row = engine::AddImage(parent, "dots row", {}, {0, 2}, {kResultsPanel.x - 12, 24});
   row.color = kRowColor;
   row.takesTouches = false;
 
-  engine::RectTransform& node = engine::AddRect(parent, "dots node", {0, -8}, {110, 20});
+  engine::RectTransform& node = engine::AddRect(parent, "dots node", {0, 2}, {110, 20});
   node.gameObject().AddComponent<Animator2d>();
   popup.nodeDotsProgressTransform = node.gameObject();
   AddPicture(node, "dots", "Sprites/Hub/dot_ring", {-44, 0});
@@ -129,7 +129,7 @@ void BuildStageResultsPopup(engine::GameObject& root) {
 
   engine::RectTransform& left = AddPopupBlock(root, "buttons block", {0, -30}, {kResultsPanel.x, 80});
   AddDotsRow(left, popup);
-  engine::RectTransform& actions = engine::AddRect(left, "actions", {0, -24}, {kResultsPanel.x, 24});
+  engine::RectTransform& actions = engine::AddRect(left, "actions", {0, -28}, {kResultsPanel.x, 24});
   popup.btnExit =
       AddAction(actions, "exit", -42, popup, &StageResultsController::BtnExitPressed, kPopupQuietColor);
   popup.btnReplay =

@@ -146,6 +146,7 @@ void SaveGameController::LayOut() {
   if (blockActionsTransform) {
     engine::RectTransform::Of(*blockActionsTransform).setAnchoredPosition({video ? kSideX : -kSideX, 73 - h});
   }
+  SetX(btnSaveCoinsTransform, kSideX);
   SetX(btnSaveVideoTransform, -kSideX);  // out of view unless a video is offered
 
   rightBlocks = {blockAnimationTransform};
