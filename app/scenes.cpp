@@ -6,7 +6,10 @@
 #include "economy/coin_counter_template.h"
 #include "economy/energy/energy_counter_template.h"
 #include "economy/energy/energy_refill_template.h"
+#include "economy/offer/special_offer_template.h"
 #include "economy/purchaser.h"
+#include "economy/shop/shop_template.h"
+#include "economy/wheel/roulette_template.h"
 #include "engine/audio/audio.h"
 #include "engine/core/scene.h"
 #include "engine/ui/event_system.h"
@@ -25,6 +28,7 @@
 #include "screens/hub/hub_template.h"
 #include "screens/hub/new_level_template.h"
 #include "screens/hud/game_hud_template.h"
+#include "screens/missions/missions_template.h"
 #include "screens/pause/pause_template.h"
 #include "screens/results/stage_results_template.h"
 #include "screens/revive/save_game_template.h"
@@ -69,18 +73,12 @@ GameObject& AddStudioLogo(GameObject& parent) {
   return AddDecor(parent, "Sprites/Splash/studio_logo", {0, 10}).gameObject();
 }
 
-// The screens and popups that have no content yet.
-void SetEmptyTemplates(GameStateController& states) {
-  states.missionsPopupTemplate = engine::NewTemplate("missions");
-  states.roulettePopupTemplate = engine::NewTemplate("prize wheel");
-  states.shopPopupTemplate = engine::NewTemplate("shop");
-  states.coisShopPopupTemplate = engine::NewTemplate("coins shop");
-  states.specialOfferTemplate = engine::NewTemplate("special offer");
-}
-
 void BuildHub(GameObject& root) {
   BuildHubScreen(root, {[](engine::Parent parent, engine::Vec2 at) { AddCoinCounter(parent, at); },
-                        [](engine::Parent parent, engine::Vec2 at) { AddEnergyCounter(parent, at); }});
+                        [](engine::Parent parent, engine::Vec2 at) { AddEnergyCounter(parent, at); },
+                        [](engine::Parent parent, engine::Vec2 at, GameOverController& hub) {
+                          AddShopPanel(parent, at, &hub);
+                        }});
 }
 
 void BuildRevive(GameObject& root) {
@@ -104,12 +102,16 @@ void AddStateMachine(GameObject& root, GameObject& canvas) {
   states.stageInfoTemplate = engine::Template(&BuildStageInfoPopup);
   states.newLevelPopupTemplate = engine::Template(&BuildNewLevelPopup);
   states.energyRefillTemplate = engine::Template(&BuildEnergyRefillPopup);
+  states.shopPopupTemplate = engine::Template(&BuildShopPopup);
+  states.coisShopPopupTemplate = engine::Template(&BuildCoinsShopPopup);
   states.loadingOverlayTemplate = engine::Template(&BuildLoadingOverlay);
   states.pausePopupTemplate = engine::Template(&BuildPausePopup);
   states.saveGamePopupTemplate = engine::Template(&BuildRevive);
   states.stageResultsTemplate = engine::Template(&BuildStageResultsPopup);
   states.stageDefeatTemplate = engine::Template(&BuildStageDefeatPopup);
-  SetEmptyTemplates(states);
+  states.roulettePopupTemplate = engine::Template(&BuildRoulettePopup);
+  states.missionsPopupTemplate = engine::Template(&BuildMissionsPopup);
+  states.specialOfferTemplate = engine::Template(&BuildSpecialOfferPopup);
   states.settingsPopupTemplate = engine::Template(&BuildSettingsPopup);
   states.languagesPopupTemplate = engine::Template(&BuildLanguagesPopup);
   states.creditsPopupTemplate = engine::Template(&BuildCreditsPopup);
@@ -137,6 +139,25 @@ void AddPublisherLayer(GameObject& root) {
   toast.info = engine::AddText(AddPanel(*toast.dialog, {}, {140, 26}, kEmberColor), "info", "", 9);
 }
 
+// The store's products by index, with the text keys their blocks show.
+void AddStore(GameObject& root) {
+  constexpr std::string_view kStorePackage = "cinderclimb";
+  auto& store = root.AddChild("store").AddComponent<Purchaser>();
+  const auto product = [&](std::string_view suffix, std::string_view key, bool consumable) {
+    store.iapsInfo.push_back({std::string(kStorePackage) + std::string(suffix), std::string(key) + ".header",
+                              std::string(key) + ".description", consumable});
+  };
+  product(".iap.p0", "str.iap.coins.0", true);
+  product(".iap.p1", "str.iap.coins.1", true);
+  product(".iap.p2", "str.iap.coins.2", true);
+  product(".iap.p3", "str.iap.coins.3", true);
+  product(".iap.p4", "str.iap.coins.4", true);
+  product(".iap.p5", "str.iap.coins.5", true);
+  product(".iap.dc", "str.iap.doubleCoins", false);
+  product(".iap.ra", "str.iap.noAds", false);
+  product(".iap.so", "str.iap.specialOffer", true);
+}
+
 void BuildLogoScene(GameObject& root) {
   GameObject& canvas = AddMainCanvas(root);
   canvas.AddComponent<StartSplashController>().logo = AddStudioLogo(canvas);
@@ -145,7 +166,7 @@ void BuildLogoScene(GameObject& root) {
 void BuildMainScene(GameObject& root) {
   root.AddChild("sound").AddComponent<SoundController>();
   root.AddChild("music").AddComponent<MusicController>();
-  root.AddChild("store").AddComponent<Purchaser>();
+  AddStore(root);
   AddStateMachine(root, AddMainCanvas(root));
   AddLoadingScreen(root);
   AddPublisherLayer(root);

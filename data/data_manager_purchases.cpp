@@ -36,7 +36,10 @@ std::string DataManager::IapDescriptionKey(int product) const {
 
 void DataManager::IapPurchase(int product) {
   ShowLoadingOverlay(true);
-  if (!Purchaser::Instance || !Purchaser::Instance->BuyProduct(product)) ShowLoadingOverlay(false);
+  if (!Purchaser::Instance || !Purchaser::Instance->BuyProduct(product)) {
+    specialOfferPurchasing_ = false;  // else the next coin pack would be delivered as the offer
+    ShowLoadingOverlay(false);
+  }
 }
 
 void DataManager::IapRestore() {
@@ -60,6 +63,7 @@ void DataManager::IapPurchased(int product, float price, std::string_view curren
 }
 
 void DataManager::IapPurchaseFailed(int /*product*/) {
+  specialOfferPurchasing_ = false;
   ShowLoadingOverlay(false);
 }
 

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/game_object.h"
@@ -20,6 +21,17 @@ class Purchaser : public engine::Component {
  public:
   static inline engine::Handle<Purchaser> Instance;  // set when one is created
 
+  // Each store id is the application's store package name followed by one of these.
+  static constexpr std::string_view iapCoinPack0 = ".iap.p0";
+  static constexpr std::string_view iapCoinPack1 = ".iap.p1";
+  static constexpr std::string_view iapCoinPack2 = ".iap.p2";
+  static constexpr std::string_view iapCoinPack3 = ".iap.p3";
+  static constexpr std::string_view iapCoinPack4 = ".iap.p4";
+  static constexpr std::string_view iapCoinPack5 = ".iap.p5";
+  static constexpr std::string_view iapDoubleCoins = ".iap.dc";
+  static constexpr std::string_view iapRemoveAds = ".iap.ra";
+  static constexpr std::string_view iapSpecialOffer = ".iap.so";
+
   std::vector<IapInfo> iapsInfo;  // by product index
 
   // Empty for an unknown product.
@@ -31,6 +43,9 @@ class Purchaser : public engine::Component {
   // Both answer whether the store took the request on; its outcome then reaches DataManager's Iap callbacks.
   virtual bool BuyProduct(int /*ind*/) { return false; }
   virtual bool RestorePurchases() { return false; }
+  virtual bool IsInitialized() const { return false; }
+  // No store to reach from here.
+  virtual void InitializePurchasing() {}
 
  private:
   void Awake() override;

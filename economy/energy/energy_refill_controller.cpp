@@ -49,6 +49,9 @@ void EnergyRefillController::UpdateContent() {
   }
   btnRefillEnergy->GetComponent<engine::Button>()->interactable = belowCap;
   btnRefillEnergy->GetComponent<engine::Image>()->takesTouches = belowCap;
+  // At the cap, or above it after a gift, no point is on its way.
+  lblNextEnergiIn->gameObject().SetActive(belowCap);
+  lblNextEnergiInValue->gameObject().SetActive(belowCap);
 }
 
 void EnergyRefillController::UpdateLabelsWithTimeValue(int newTimeToNextEnergyInt) {
@@ -61,7 +64,8 @@ void EnergyRefillController::UpdateLabelsWithTimeValue(int newTimeToNextEnergyIn
 }
 
 void EnergyRefillController::Update() {
-  PopupController::Update();  // the back key
+  PopupController::Update();                                     // the back key
+  if (!lblNextEnergiInValue->gameObject().activeSelf()) return;  // no countdown at the cap
   timeToNextEnergy_ -= deltaTime();
   if (timeToNextEnergy_ <= 0) UpdateContent();
   const int rounded = static_cast<int>(std::lround(timeToNextEnergy_));
@@ -73,6 +77,8 @@ void EnergyRefillController::OnApplicationFocus(bool focused) {
 }
 
 void EnergyRefillController::BtnRefillEnergyPressed() {
+  // A refill never takes away energy that the wheel gave beyond the cap.
+  if (dm_->energyCount() >= dm_->energyMax()) return;
   const int cost = dm_->energyRefillCost();
   if (dm_->coinsCount() < cost) return States().ShowCoinsShop(true);
   dm_->TrackEvent(Events::EVENT_ACTION_ENERGY_REFILL, {}, 1);

@@ -167,9 +167,10 @@ void AddStoryTab(GameObject& root, Hub& hub) {
   hub.storyFadeColor = fade.gameObject();
 }
 
-void AddShopTab(GameObject& root, Hub& hub) {
+void AddShopTab(GameObject& root, Hub& hub, const HubCounters& counters) {
   GameObject& tab = engine::AddStretched(root, "shop tab").gameObject();
   hub.screenShop = tab;
+  if (counters.addShopPanel) return counters.addShopPanel(tab, {0, -4}, hub);
   engine::Image& panel = engine::AddImage(tab, "shop panel", Frame("Sprites/Ui/panel"), {0, -6}, {150, 170});
   panel.color = kPanelColor;
   panel.takesTouches = false;
@@ -247,7 +248,7 @@ void BuildHubScreen(GameObject& root, const HubCounters& counters) {
   // Back to front.
   AddPicture(root, "backdrop", "Sprites/Hub/backdrop").rectTransform().Stretch();
   hub.gatesTransform = Moving(AddPicture(root, "gates", "Sprites/Hub/gates", {0, 4}).rectTransform());
-  AddShopTab(root, hub);
+  AddShopTab(root, hub, counters);
   AddStoryTab(root, hub);
   AddArcadeTab(root, hub);
   AddOffers(root, hub);
