@@ -9,6 +9,7 @@
 #include "economy/offer/special_offer_template.h"
 #include "economy/purchaser.h"
 #include "economy/shop/shop_template.h"
+#include "economy/wheel/roulette_controller.h"
 #include "economy/wheel/roulette_template.h"
 #include "engine/audio/audio.h"
 #include "engine/core/scene.h"
@@ -85,6 +86,10 @@ void BuildRevive(GameObject& root) {
   BuildSaveGamePopup(root, [](engine::Parent parent, engine::Vec2 at) { AddCoinCounter(parent, at); });
 }
 
+void BuildStageResults(GameObject& root) {
+  BuildStageResultsPopup(root, &RouletteController::OnClosed);
+}
+
 void AddStateMachine(GameObject& root, GameObject& canvas) {
   auto& states = canvas.AddComponent<GameStateController>();
   states.mainCanvas = canvas;
@@ -107,7 +112,7 @@ void AddStateMachine(GameObject& root, GameObject& canvas) {
   states.loadingOverlayTemplate = engine::Template(&BuildLoadingOverlay);
   states.pausePopupTemplate = engine::Template(&BuildPausePopup);
   states.saveGamePopupTemplate = engine::Template(&BuildRevive);
-  states.stageResultsTemplate = engine::Template(&BuildStageResultsPopup);
+  states.stageResultsTemplate = engine::Template(&BuildStageResults);
   states.stageDefeatTemplate = engine::Template(&BuildStageDefeatPopup);
   states.roulettePopupTemplate = engine::Template(&BuildRoulettePopup);
   states.missionsPopupTemplate = engine::Template(&BuildMissionsPopup);

@@ -63,6 +63,7 @@ void StageResultsController::OnEnable() {
 
 void StageResultsController::OnDisable() {
   DataManager::OnSpinsChanged.Unsubscribe(this, &StageResultsController::UpdateBtnRouletteBadge);
+  if (wheelClosed) wheelClosed->Unsubscribe(this, &StageResultsController::HighlightBtnExit);
   StopDotsSound();
 }
 
@@ -237,11 +238,15 @@ void StageResultsController::AdvanceTutorial(const ObjectRef& button) {
 
 void StageResultsController::HighlightBtnExit(int /*param*/) {
   if (dm_->tutorialStage() == TutorialStage::ExitStage1) HighlightBtn(btnExit, true);
+  if (wheelClosed) wheelClosed->Unsubscribe(this, &StageResultsController::HighlightBtnExit);
 }
 
 void StageResultsController::BtnPlayRoulette() {
   if (closing()) return;
-  if (dm_->tutorialStage() == TutorialStage::Roulette) AdvanceTutorial(btnPlayRoulette);
+  if (dm_->tutorialStage() == TutorialStage::Roulette) {
+    AdvanceTutorial(btnPlayRoulette);
+    if (wheelClosed) wheelClosed->Subscribe(this, &StageResultsController::HighlightBtnExit);
+  }
   States().ShowRoulette();
 }
 

@@ -6,6 +6,7 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/scene.h"
+#include "engine/core/static_event.h"
 #include "engine/graphics/sprite.h"
 #include "frontend/popups/popup_controller.h"
 #include "frontend/text/text_field_new.h"
@@ -64,6 +65,8 @@ class StageResultsController : public PopupController {
   ObjectRef starsEffect;
   ObjectRef tutorialMask;  // a dimming sheet with a hand
   ObjectRef tutorialHand;
+  // The prize wheel's close, which lies above the screens: handed in by whoever assembles the scene.
+  engine::StaticEvent<int>* wheelClosed = nullptr;
 
  private:
   void OnEnable() override;

@@ -111,10 +111,11 @@ engine::RectTransform& AddStageTitle(engine::GameObject& root, std::string_view 
 
 }  // namespace
 
-void BuildStageResultsPopup(engine::GameObject& root) {
+void BuildStageResultsPopup(engine::GameObject& root, engine::StaticEvent<int>* wheelClosed) {
   root.setName("stage results");
   engine::RectTransform::Of(root).Stretch();
   auto& popup = root.AddComponent<StageResultsController>();
+  popup.wheelClosed = wheelClosed;
   AddPopupMask(root, popup);
   AddPopupPanel(root, popup, {}, kResultsPanel);
   popup.starsEffect = AddStarsEffect(root, {0, 30}, {kResultsPanel.x, 60}).gameObject();

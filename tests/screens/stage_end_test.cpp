@@ -7,6 +7,7 @@
 #include "data/data_manager.h"
 #include "data/keys.h"
 #include "data/time_manager.h"
+#include "economy/wheel/roulette_controller.h"
 #include "engine/core/scene.h"
 #include "engine/ui/button.h"
 #include "frontend/audio/sound_controller.h"
@@ -224,6 +225,17 @@ TEST_F(StageEndTest, InTheTutorialTheHandPointsAtTheWheelAfterThePrizeAndItsPres
   EXPECT_EQ(Data().tutorialStage(), TutorialStage::Spin);
   EXPECT_FALSE(results.tutorialMask->activeSelf());
   EXPECT_FALSE(results.btnPlayRoulette->transform().IsChildOf(results.tutorialMask->transform()));
+
+  // The wheel, played through its own steps, closes over the results: the hand goes to the exit, once.
+  Data().setTutorialStage(TutorialStage::ExitStage1);
+  RouletteController::OnClosed.Raise(0);
+  EXPECT_TRUE(results.tutorialMask->activeSelf());
+  EXPECT_TRUE(results.btnExit->transform().IsChildOf(results.tutorialMask->transform()));
+  results.BtnExitPressed();
+  EXPECT_EQ(Data().tutorialStage(), TutorialStage::Shop);
+  EXPECT_FALSE(results.btnExit->transform().IsChildOf(results.tutorialMask->transform()));
+  simulation_.Run(0.4);
+  EXPECT_EQ(States().gameState(), GameState::GameOver);
 }
 
 TEST_F(StageEndTest, TheDefeatCountsTheLostPointDownAfterItHasSettled) {
