@@ -10,7 +10,10 @@
 namespace game {
 namespace {
 
-constexpr float kCameraHalfHeight = 0.8f * engine::kScreenSize.y / engine::kScreenSize.x;  // 1.6 units across
+// 1.6 units across, as in a run, whatever the window's shape.
+float CameraHalfHeight() {
+  return 0.8f / engine::Camera::aspect();
+}
 constexpr int kArcadeOpeningSections = 3;
 constexpr int kArcadeEasySections = 4;
 
@@ -47,7 +50,7 @@ void BuildMazePreview(engine::GameObject& root, int stage) {
     // From the bottom of the stage up, across its middle.
     const engine::Vec2 origin = loader.sectionOffset() - engine::Vec2{0, DataManager::tileSize * info.height};
     look = origin + engine::Vec2{DataManager::tileSize * (info.width - 1) / 2,
-                                 kCameraHalfHeight - DataManager::tileSize};
+                                 CameraHalfHeight() - DataManager::tileSize};
   } else {
     run.SetColorSet(0);
     loader.InitWithSectionOffset(-6, -24);
@@ -57,12 +60,12 @@ void BuildMazePreview(engine::GameObject& root, int stage) {
     for (int i = 0; i < kArcadeEasySections; ++i) {
       loader.AddTiles(SettingsOf(dm.SectionInfo(SectionIndex(SectionType::Easy, i)), 13, 0));
     }
-    look = {0, kCameraHalfHeight - 1.2f};  // the player's start a little below the middle
+    look = {0, CameraHalfHeight() - 1.2f};  // the player's start a little below the middle
   }
 
   engine::GameObject& camera = root.AddChild("camera");
   camera.transform().setPosition(look);
-  camera.AddComponent<engine::Camera>().orthographicSize = kCameraHalfHeight;
+  camera.AddComponent<engine::Camera>().orthographicSize = CameraHalfHeight();
 }
 
 }  // namespace game

@@ -9,6 +9,7 @@
 #include "economy/offer/special_offer_template.h"
 #include "economy/purchaser.h"
 #include "economy/shop/shop_template.h"
+#include "economy/wheel/roulette_controller.h"
 #include "economy/wheel/roulette_template.h"
 #include "engine/audio/audio.h"
 #include "engine/core/scene.h"
@@ -29,6 +30,9 @@
 #include "screens/hub/new_level_template.h"
 #include "screens/hud/game_hud_template.h"
 #include "screens/missions/missions_template.h"
+#include "screens/pause/pause_template.h"
+#include "screens/results/stage_results_template.h"
+#include "screens/revive/save_game_template.h"
 #include "screens/stage_info/stage_info_template.h"
 
 namespace game {
@@ -70,20 +74,20 @@ GameObject& AddStudioLogo(GameObject& parent) {
   return AddDecor(parent, "Sprites/Splash/studio_logo", {0, 10}).gameObject();
 }
 
-// The screens and popups that have no content yet.
-void SetEmptyTemplates(GameStateController& states) {
-  states.pausePopupTemplate = engine::NewTemplate("pause");
-  states.saveGamePopupTemplate = engine::NewTemplate("revive");
-  states.stageResultsTemplate = engine::NewTemplate("stage results");
-  states.stageDefeatTemplate = engine::NewTemplate("stage defeat");
-}
-
 void BuildHub(GameObject& root) {
   BuildHubScreen(root, {[](engine::Parent parent, engine::Vec2 at) { AddCoinCounter(parent, at); },
                         [](engine::Parent parent, engine::Vec2 at) { AddEnergyCounter(parent, at); },
                         [](engine::Parent parent, engine::Vec2 at, GameOverController& hub) {
                           AddShopPanel(parent, at, &hub);
                         }});
+}
+
+void BuildRevive(GameObject& root) {
+  BuildSaveGamePopup(root, [](engine::Parent parent, engine::Vec2 at) { AddCoinCounter(parent, at); });
+}
+
+void BuildStageResults(GameObject& root) {
+  BuildStageResultsPopup(root, &RouletteController::OnClosed);
 }
 
 void AddStateMachine(GameObject& root, GameObject& canvas) {
@@ -106,7 +110,10 @@ void AddStateMachine(GameObject& root, GameObject& canvas) {
   states.shopPopupTemplate = engine::Template(&BuildShopPopup);
   states.coisShopPopupTemplate = engine::Template(&BuildCoinsShopPopup);
   states.loadingOverlayTemplate = engine::Template(&BuildLoadingOverlay);
-  SetEmptyTemplates(states);
+  states.pausePopupTemplate = engine::Template(&BuildPausePopup);
+  states.saveGamePopupTemplate = engine::Template(&BuildRevive);
+  states.stageResultsTemplate = engine::Template(&BuildStageResults);
+  states.stageDefeatTemplate = engine::Template(&BuildStageDefeatPopup);
   states.roulettePopupTemplate = engine::Template(&BuildRoulettePopup);
   states.missionsPopupTemplate = engine::Template(&BuildMissionsPopup);
   states.specialOfferTemplate = engine::Template(&BuildSpecialOfferPopup);

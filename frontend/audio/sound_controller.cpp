@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "data/data_manager.h"
+#include "engine/core/time.h"
 #include "engine/services/random.h"
 #include "frontend/audio/audio_clips_list.h"
 
@@ -28,8 +29,7 @@ AudioSource* SoundController::PlayAudioClip(const engine::AudioClip* aClip, floa
   source.setLoop(loop);
   source.Play();
 
-  slot->silencing.Stop();  // it was meant for the sound before
-  slot->silencing = StartCoroutine(SilenceAfter(source, aClip->length() - kSilencedEndSeconds));
+  StartSilencing(*slot, aClip->length() - kSilencedEndSeconds);
   return &source;
 }
 
@@ -46,17 +46,20 @@ void SoundController::StopAudioClip(AudioSource* aSource) {
 }
 
 void SoundController::PauseAllSounds() {
+  runPaused_ = true;
   if (sMute_) return;
-  for (const Slot& slot : audioSources_) Pause(*slot.source);
+  for (Slot& slot : audioSources_) Pause(slot);
 }
 
 void SoundController::ResumeAllSounds() {
+  runPaused_ = false;
   if (sMute_) return;
-  for (const auto& source : audioSourcesPaused_) source->Resume();
+  for (const auto& source : audioSourcesPaused_) Resume(*source);
   audioSourcesPaused_.clear();
 }
 
 void SoundController::StopAllSounds() {
+  runPaused_ = false;
   if (sMute_) return;
   for (const auto& source : audioSourcesPaused_) source->Stop();
   audioSourcesPaused_.clear();
@@ -80,9 +83,12 @@ void SoundController::OnDisable() {
 
 void SoundController::OnSoundMute(bool mute) {
   sMute_ = mute;
-  if (!mute) return ResumeAllSounds();
-  for (const Slot& slot : audioSources_) {
-    if (slot.source->loop()) Pause(*slot.source);
+  if (!mute) {
+    if (!runPaused_) ResumeAllSounds();  // else the end of the pause decides
+    return;
+  }
+  for (Slot& slot : audioSources_) {
+    if (slot.source->loop()) Pause(slot);
   }
 }
 
@@ -100,10 +106,29 @@ SoundController::Slot* SoundController::TakeSlot() {
   return &audioSources_.back();
 }
 
-void SoundController::Pause(AudioSource& source) {
+void SoundController::Pause(Slot& slot) {
+  AudioSource& source = *slot.source;
   if (!source.isPlaying()) return;
   source.Pause();
   audioSourcesPaused_.push_back(source);
+  // Game time goes on during a pause; the silencing must not run out while the sound cannot play.
+  if (slot.silencing.running()) {
+    slot.silenceLeft = std::max(slot.silenceAt - engine::Service<engine::Time>().time(), 0.0);
+    slot.silencing.Stop();
+  }
+}
+
+void SoundController::Resume(AudioSource& source) {
+  source.Resume();
+  const auto slot = std::ranges::find_if(audioSources_, [&](const Slot& s) { return s.source == &source; });
+  if (slot != audioSources_.end() && slot->silenceLeft >= 0) StartSilencing(*slot, slot->silenceLeft);
+}
+
+void SoundController::StartSilencing(Slot& slot, double seconds) {
+  slot.silencing.Stop();  // it was meant for the sound before
+  slot.silenceLeft = -1;
+  slot.silenceAt = engine::Service<engine::Time>().time() + seconds;
+  slot.silencing = StartCoroutine(SilenceAfter(slot.source, static_cast<float>(seconds)));
 }
 
 engine::Routine SoundController::SilenceAfter(engine::Handle<AudioSource> source, float seconds) {

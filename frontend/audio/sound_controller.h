@@ -24,7 +24,8 @@ class SoundController final : public engine::Component {
   // Takes null.
   void StopAudioClip(engine::AudioSource* aSource);
 
-  // For a paused run. None of the three does anything while effects are muted.
+  // For a paused run. None of the three does anything while effects are muted. A paused sound's silencing
+  // waits with it, and unmuting during the run's pause brings back nothing that the pause holds.
   void PauseAllSounds();
   void ResumeAllSounds();
   // Stops only what is paused.
@@ -34,6 +35,8 @@ class SoundController final : public engine::Component {
   struct Slot {
     engine::Handle<engine::AudioSource> source;
     engine::RoutineHandle silencing;
+    double silenceAt = 0;     // game time
+    double silenceLeft = -1;  // while paused: seconds that the silencing still had to wait
   };
 
   void Awake() override;
@@ -42,12 +45,15 @@ class SoundController final : public engine::Component {
   void OnSoundMute(bool mute);
 
   Slot* TakeSlot();
-  void Pause(engine::AudioSource& source);
+  void Pause(Slot& slot);
+  void Resume(engine::AudioSource& source);
+  void StartSilencing(Slot& slot, double seconds);
   static engine::Routine SilenceAfter(engine::Handle<engine::AudioSource> source, float seconds);
 
   std::vector<Slot> audioSources_;  // least recently used first
   std::vector<engine::Handle<engine::AudioSource>> audioSourcesPaused_;
   bool sMute_ = false;
+  bool runPaused_ = false;
 };
 
 }  // namespace game

@@ -272,28 +272,9 @@ void GameController::ProcessPlayerDeath(engine::GameObject* killer) {
   }
 }
 
-bool GameController::ReviveDialogMissing() const {
-  const auto* states = GameStateController::instance.get();
-  if (!states || !states->saveGamePopupTemplate) return true;
-  const engine::GameObject& dialog = *states->saveGamePopupTemplate;
-  return dialog.components().empty() && dialog.transform().childCount() == 0;
-}
-
 void GameController::ShowSaveDialog() {
   SetPause(true);
-  if (ReviveDialogMissing()) return GiveUpRun();
   GameStateController::instance->ShowSaveGame();
-}
-
-void GameController::GiveUpRun() {
-  SaveGameResults();
-  GameStateController& states = *GameStateController::instance;
-  if (stageIndex_ >= 0) {
-    states.ShowStageDefeat();
-  } else {
-    states.PrepareToExit();
-    states.setGameState(GameState::GameOver);
-  }
 }
 
 void GameController::ShowDefeatPopup() {

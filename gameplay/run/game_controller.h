@@ -150,10 +150,6 @@ class GameController : public engine::Component, public RunDriverRole {
   void ShowDefeatPopup();
   void StageCompleted();
   engine::Routine Revive();
-  // While the revive dialog is not built, a death that it would handle ends the run the way its give-up
-  // path does.
-  bool ReviveDialogMissing() const;
-  void GiveUpRun();
 
   // game_controller_input.cpp
   void UpdateTouches();

@@ -48,12 +48,6 @@ void SetColor(const engine::Handle<engine::GameObject>& object, engine::Color co
   if (auto* image = object->GetComponent<engine::Image>()) image->color = color;
 }
 
-// Until the pause popup is built, a pause has no popup, and the next press resumes the run.
-bool PausePopupMissing(const GameStateController& states) {
-  const engine::GameObject* popup = states.pausePopupTemplate.get();
-  return !popup || (popup->components().empty() && popup->transform().childCount() == 0);
-}
-
 SoundController* Sounds() {
   return SoundController::instance.get();
 }
@@ -421,15 +415,12 @@ void GameHudController::BtnPausePressed() {
   if (!states || !states->touchesEnabled()) return;
   GameController* driver = gc();
   if (!driver) return;
-  const bool noPopup = PausePopupMissing(*states);
-  if (noPopup && driver->gamePaused() && !countdownRunning()) return ShowTimerAndResumeGame();
   SetShown(lblTimer, false);
   if (bgTimerTransform) bgTimerTransform->gameObject().SetActive(false);
   showTimerRoutine_.Stop();
   showTimerRoutine_ = {};
   driver->SetPause(true);
   if (Sounds()) Sounds()->PauseAllSounds();
-  if (noPopup) return;
   states->setTouchesEnabled(false);
   states->ShowPause();
 }

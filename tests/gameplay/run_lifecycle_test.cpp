@@ -5,6 +5,7 @@
 #include "engine/core/scene.h"
 #include "frontend/audio/sound_controller.h"
 #include "screens/hud/game_hud_controller.h"
+#include "screens/pause/pause_controller.h"
 #include "tests/gameplay/run_fixture.h"
 
 namespace {
@@ -111,8 +112,9 @@ TEST_F(RunLifecycleTest, TheBackKeyPausesOnlyWhileInputIsOn) {
   simulation_.Run(2);
   simulation_.PressBackKey();
   EXPECT_TRUE(driver().gamePaused());
-  simulation_.PressBackKey();  // with no popup to close it, the next press counts the run back in
-  simulation_.Run(3);
+  simulation_.Run(0.5);  // the pause popup comes in; its resume counts the run back in
+  engine::FindObjectOfType<game::PauseController>()->BtnResumePressed();
+  simulation_.Run(3.5);
   EXPECT_FALSE(driver().gamePaused());
 
   Kill();
