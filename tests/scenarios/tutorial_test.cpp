@@ -17,6 +17,7 @@
 #include "screens/map/scroll_levels_controller.h"
 #include "screens/missions/mission_node_controller.h"
 #include "screens/missions/missions_controller.h"
+#include "screens/results/stage_results_controller.h"
 #include "screens/tutorial/tutorial_mask_controller.h"
 #include "tests/scenarios/run_player.h"
 #include "tests/scenarios/way_to_exit.h"
@@ -106,15 +107,14 @@ TEST_F(TutorialTest, ANewPlayerIsLedThroughEveryStageFromTheFirstLaunch) {
   simulation_.Run(1.5);
   EXPECT_EQ(Data().lastUnlockedStage(), 1);
 
-  // Roulette: the stage results popup pays the all-dots prize, a tutorial spin, and points at the wheel.
-  // That popup is not in this build yet; here its press is made for it.
-  ASSERT_EQ(Data().tutorialStage(), TutorialStage::Roulette);
-  EXPECT_EQ(Data().tutorSpins(), 1) << "the all-dots prize of a stage whose exit counts every dot";
-  Data().setTutorialStage(TutorialStage::Spin);
-  States().ShowRoulette();
+  // Roulette: the stage's results, with its all-dots prize, a tutorial spin, then the hand on the wheel.
+  StageResultsController& results = WaitForHand<StageResultsController>();
+  EXPECT_EQ(Data().tutorSpins(), 1) << "the exit of this stage counts every dot";
+  EXPECT_EQ(results.tutorialMask->handPosition(),
+            engine::RectTransform::Of(*results.btnPlayRoulette).anchoredPosition() + engine::Vec2(0, 2));
+  Press(*results.btnPlayRoulette, TutorialStage::Spin);
 
   // Spin, PrizeGain, RouletteClose: the tutorial spin is the only one needed.
-  Data().setFreeSpins(0);
   RouletteController& wheel = WaitForHand<RouletteController>();
   Snap("tutorial_wheel.png");
   Press(*wheel.btnSpinTransform, TutorialStage::PrizeGain);
@@ -123,9 +123,8 @@ TEST_F(TutorialTest, ANewPlayerIsLedThroughEveryStageFromTheFirstLaunch) {
   Press(*WaitForHand<RouletteController>().btnCloseTransform, TutorialStage::ExitStage1);
   ASSERT_TRUE(simulation_.RunUntil([] { return FindObjectOfType<RouletteController>() == nullptr; }));
 
-  // ExitStage1: the results popup's exit, made for it as above, closes to the hub.
-  Data().setTutorialStage(TutorialStage::Shop);
-  States().setGameState(GameState::GameOver);
+  // ExitStage1: the wheel closes over the results, whose exit leads to the hub.
+  Press(*WaitForHand<StageResultsController>().btnExit, TutorialStage::Shop);
 
   // Shop, BuyShield, Story, SecondStage: the hub's steps.
   GameOverController& hub = WaitForHand<GameOverController>();
@@ -159,10 +158,9 @@ TEST_F(TutorialTest, ANewPlayerIsLedThroughEveryStageFromTheFirstLaunch) {
   simulation_.Run(1.5);
   EXPECT_EQ(Data().energyCount(), energy) << "the exit gives the energy back";
 
-  // ExitStage2: the results popup's exit, made for it.
+  // ExitStage2: the results of the second stage point at their exit.
   ASSERT_EQ(Data().tutorialStage(), TutorialStage::ExitStage2);
-  Data().setTutorialStage(TutorialStage::Missions);
-  States().setGameState(GameState::GameOver);
+  Press(*WaitForHand<StageResultsController>().btnExit, TutorialStage::Missions);
 
   // Missions, ClaimReward, CloseMissions. (Coins picked up in the runs went straight to the stored balance.)
   const int storedCoins = Data().coinsCount();
