@@ -117,8 +117,10 @@ TEST_F(TutorialTest, ANewPlayerIsLedThroughEveryStageFromTheFirstLaunch) {
   // Spin, PrizeGain, RouletteClose: the tutorial spin is the only one needed.
   RouletteController& wheel = WaitForHand<RouletteController>();
   Snap("tutorial_wheel.png");
+  const int freeSpins = Data().freeSpins();
   Press(*wheel.btnSpinTransform, TutorialStage::PrizeGain);
   EXPECT_EQ(Data().tutorSpins(), 0);
+  EXPECT_EQ(Data().freeSpins(), freeSpins);
   Press(*WaitForHand<RouletteController>().btnSpinTransform, TutorialStage::RouletteClose);
   Press(*WaitForHand<RouletteController>().btnCloseTransform, TutorialStage::ExitStage1);
   ASSERT_TRUE(simulation_.RunUntil([] { return FindObjectOfType<RouletteController>() == nullptr; }));

@@ -19,6 +19,7 @@
 #include "screens/map/scroll_levels_controller.h"
 #include "screens/missions/mission_node_controller.h"
 #include "screens/missions/missions_controller.h"
+#include "screens/results/stage_results_controller.h"
 #include "tests/support/game_driver.h"
 
 namespace game {
@@ -289,6 +290,45 @@ TEST_F(TutorialMaskTest, TheMissionsPopupPointsAtTheFirstRowThenAtClose) {
   ASSERT_TRUE(simulation_.RunUntil([&missions] { return Pointing(missions.tutorialMask.get()); }));
   EXPECT_EQ(missions.btnCloseTransform->transform().parent(), &missions.tutorialMask->transform());
   ExpectNear(missions.tutorialMask->handPosition(), Anchored(*missions.btnCloseTransform) + Vec2(0, -10));
+}
+
+// The second stage's results point at the exit when the bar stops, or, with every dot taken, only once the
+// prize has slid in and 0.2 s more.
+TEST_F(TutorialMaskTest, TheSecondResultsPointAtTheExitAfterWhatTheyHaveToShow) {
+  struct Case {
+    int collected;
+    bool prize;
+  };
+  for (const Case c : {Case{12, false}, Case{20, true}}) {
+    SCOPED_TRACE(c.collected);
+    Data().setTutorialStage(TutorialStage::ExitStage2);
+    Data().setActiveStage(1);
+    Data().setStageStarsCollected(1);
+    Data().setStageDotsCollected(c.collected);
+    Data().setStageDotsAll(20);
+    Data().setAnimateDotsProgress(true);
+    States().ShowStageResults();
+    simulation_.Step();
+    StageResultsController& results = *FindObjectOfType<StageResultsController>();
+    ASSERT_TRUE(simulation_.RunUntil([&results] { return results.filling(); }, 10));
+    ASSERT_TRUE(simulation_.RunUntil([&results] { return !results.filling(); }, 10));
+    const GameObject& prize = *results.prizeTransforms[results.prizeIndex()];
+    double waited = 0;
+    while (!Pointing(results.tutorialMask.get()) && waited < 5) {
+      simulation_.Step();
+      waited += test::Simulation::kFrameSeconds;
+    }
+    ASSERT_TRUE(Pointing(results.tutorialMask.get()));
+    EXPECT_EQ(prize.activeSelf(), c.prize) << "the hand comes after the prize, if there is one";
+    // Without a prize: at once, but for the hand's own 0.3 s.
+    EXPECT_EQ(waited > 0.35, c.prize) << waited;
+    EXPECT_EQ(results.btnExit->transform().parent(), &results.tutorialMask->transform());
+    ExpectNear(results.tutorialMask->handPosition(),
+               engine::RectTransform::Of(*results.btnExit).anchoredPosition() + Vec2(0, 2));
+    simulation_.Tap(*results.btnExit);
+    EXPECT_EQ(Data().tutorialStage(), TutorialStage::Missions);
+    ASSERT_TRUE(simulation_.RunUntil([] { return FindObjectOfType<StageResultsController>() == nullptr; }));
+  }
 }
 
 }  // namespace
