@@ -87,7 +87,7 @@ void BatController::OnTriggerEnter(engine::Collider& other) {
   const engine::Vec2 ahead = other.transform().position() - transform().position();
   if (engine::Dot(ahead, moveDirection) <= 0) return;
   const engine::Vec2 across{moveDirection.y, moveDirection.x};
-  if (std::abs(engine::Dot(ahead, across)) >= tileSize) return;
+  if (std::abs(engine::Dot(ahead, across)) >= tileSize * 0.5f) return;
   StoppedByTransform(other.transform());
 }
 
