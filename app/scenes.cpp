@@ -3,8 +3,7 @@
 #include "ads/publisher/demo_hao_ping_controller.h"
 #include "ads/publisher/dialog_mgr.h"
 #include "ads/publisher/zizivir.h"
-#include "app/templates/parts.h"
-#include "app/templates/title_screen.h"
+#include "economy/energy/energy_refill_template.h"
 #include "economy/purchaser.h"
 #include "engine/audio/audio.h"
 #include "engine/core/scene.h"
@@ -12,18 +11,24 @@
 #include "frontend/audio/music_controller.h"
 #include "frontend/audio/sound_controller.h"
 #include "frontend/canvas_size_controller.h"
+#include "frontend/popups/app_popup_templates.h"
 #include "frontend/startup/splash_screen_controller.h"
 #include "frontend/startup/start_splash_controller.h"
+#include "frontend/startup/title_screen.h"
 #include "frontend/state/game_state_controller.h"
+#include "frontend/state/loading_overlay.h"
 #include "frontend/text/label.h"
+#include "frontend/ui_parts.h"
 #include "gameplay/level/level_templates.h"
+#include "screens/hub/hub_template.h"
+#include "screens/hub/new_level_template.h"
 #include "screens/hud/game_hud_template.h"
+#include "screens/stage_info/stage_info_template.h"
 
 namespace game {
 namespace {
 
 using engine::Camera;
-using engine::Color;
 using engine::GameObject;
 
 // Shows 1.6 units across: the arcade shaft of 13 tiles and a sliver to each side.
@@ -59,18 +64,8 @@ GameObject& AddStudioLogo(GameObject& parent) {
   return AddDecor(parent, "Sprites/Splash/studio_logo", {0, 10}).gameObject();
 }
 
-void BuildLoadingOverlay(GameObject& root) {
-  root.setName("loading overlay");
-  AddSpinner(engine::AddCover(root, "shade", Color::Black().WithAlpha(0.6f)));
-}
-
 // The screens and popups that have no content yet.
 void SetEmptyTemplates(GameStateController& states) {
-  states.gameOverScreenTemplate = engine::NewTemplate("hub");
-
-  states.settingsPopupTemplate = engine::NewTemplate("settings");
-  states.languagesPopupTemplate = engine::NewTemplate("languages");
-  states.creditsPopupTemplate = engine::NewTemplate("credits");
   states.sharingPopupTemplate = engine::NewTemplate("sharing");
   states.askNotificationsPopupTemplate = engine::NewTemplate("ask notifications");
   states.confirmExitTemplate = engine::NewTemplate("confirm exit");
@@ -79,13 +74,10 @@ void SetEmptyTemplates(GameStateController& states) {
   states.saveGamePopupTemplate = engine::NewTemplate("revive");
   states.stageResultsTemplate = engine::NewTemplate("stage results");
   states.stageDefeatTemplate = engine::NewTemplate("stage defeat");
-  states.stageInfoTemplate = engine::NewTemplate("stage info");
-  states.newLevelPopupTemplate = engine::NewTemplate("new level");
   states.missionsPopupTemplate = engine::NewTemplate("missions");
   states.roulettePopupTemplate = engine::NewTemplate("prize wheel");
   states.shopPopupTemplate = engine::NewTemplate("shop");
   states.coisShopPopupTemplate = engine::NewTemplate("coins shop");
-  states.energyRefillTemplate = engine::NewTemplate("energy refill");
   states.specialOfferTemplate = engine::NewTemplate("special offer");
 }
 
@@ -102,8 +94,15 @@ void AddStateMachine(GameObject& root, GameObject& canvas) {
 
   states.mainMenuScreenTemplate = engine::Template(&BuildTitleScreen);
   states.gameHudTemplate = engine::Template(&BuildGameHud);
+  states.gameOverScreenTemplate = engine::Template(&BuildHubScreen);
+  states.stageInfoTemplate = engine::Template(&BuildStageInfoPopup);
+  states.newLevelPopupTemplate = engine::Template(&BuildNewLevelPopup);
+  states.energyRefillTemplate = engine::Template(&BuildEnergyRefillPopup);
   states.loadingOverlayTemplate = engine::Template(&BuildLoadingOverlay);
   SetEmptyTemplates(states);
+  states.settingsPopupTemplate = engine::Template(&BuildSettingsPopup);
+  states.languagesPopupTemplate = engine::Template(&BuildLanguagesPopup);
+  states.creditsPopupTemplate = engine::Template(&BuildCreditsPopup);
 }
 
 void AddLoadingScreen(GameObject& root) {

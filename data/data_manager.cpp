@@ -4,6 +4,7 @@
 #include "ads/plugin_manager.h"
 #include "data/settings.h"
 #include "data/time_manager.h"
+#include "engine/core/log.h"
 #include "engine/services/application.h"
 
 namespace game {
@@ -20,10 +21,7 @@ void DataManager::Initialize() {
   debugBuild = engine::Service<engine::Application>().debugBuild;
   ApplyLaunchLanguage();
   WriteDefaultsOfNewVersion();
-  if (!tutorialComplete()) {
-    setTutorialStage(TutorialStage::Controls);
-    setStoryStages(kOpenStage);
-  }
+  RestartAnUnfinishedTutorial();
 
   TimeManager::Instance()->OnTimeManagerUpdated.Subscribe(this, &DataManager::OnTimeManagerReady);
   AdsManager& ads = *AdsManager::Instance();
@@ -50,6 +48,21 @@ void DataManager::WriteDefaultsOfNewVersion() {
   const engine::Preferences::Transaction together(PreferenceStore());
   setAppVersion(version);
   SetDefaultSettings();
+}
+
+void DataManager::RestartAnUnfinishedTutorial() {
+  const std::optional<std::int64_t> stage = PreferenceStore().FindLong(Keys::tutorialStage.name());
+  const bool readable = stage && *stage >= 0 && *stage <= UINT8_MAX;
+  if (readable && tutorialComplete()) return;
+  // Story progress is never thrown away for an unreadable stage: only a finished tutorial leaves records past
+  // the first stage, as an unfinished one is cut back to it at every launch.
+  if (!readable && ItemCount(Keys::storyStages.Get()) > 1) {
+    engine::LogWarning("The saved tutorial stage cannot be read; the story progress shows it was finished");
+    Keys::tutorialStage.Set(static_cast<int>(TutorialStage::Complete));
+    return;
+  }
+  setTutorialStage(TutorialStage::Controls);
+  setStoryStages(kOpenStage);
 }
 
 void DataManager::SetDefaultSettings() {

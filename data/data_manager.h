@@ -85,7 +85,7 @@ class DataManager : public Singleton<DataManager> {
 
   // Every launch starts in Chinese, whatever choice is stored.
   std::string_view currentLanguage() const { return currentLanguage_->name; }
-  // Does nothing for the stored choice, even while another language is in use.
+  // Stores the choice and switches to it unless it is in use; an unknown name does nothing.
   void setCurrentLanguage(std::string_view name);
   // Null while the font's file is missing. The engine owns it.
   const engine::Font* activeFont();
@@ -412,6 +412,7 @@ class DataManager : public Singleton<DataManager> {
   void Initialize() override;
   void OnDestroy() override;
   void WriteDefaultsOfNewVersion();
+  void RestartAnUnfinishedTutorial();
   void ApplyLaunchLanguage();
   void UseLanguage(const Language::Entry& language);
   void DeliverSpecialOffer();

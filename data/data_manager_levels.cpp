@@ -12,6 +12,7 @@ constexpr int kMaxCategoryWeight = 10'000;  // bounds the table's memory
 
 void DataManager::LoadGameStagesAndSections() {
   levels_.LoadGameStagesAndSections(engine::Service<engine::Resources>());
+  levels_.RequirePlayable();  // the first run would fail on them
 }
 
 void DataManager::LoadSections() {

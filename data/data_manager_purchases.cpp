@@ -1,8 +1,8 @@
 #include "ads/ads_manager.h"
 #include "ads/plugin_manager.h"
 #include "data/data_manager.h"
+#include "data/store_screen_role.h"
 #include "economy/purchaser.h"
-#include "frontend/state/game_state_controller.h"
 
 namespace game {
 namespace {
@@ -17,7 +17,7 @@ constexpr float kUsualRevenueShare = 0.7f;
 
 // The store may answer while no screen exists.
 void ShowLoadingOverlay(bool show) {
-  if (GameStateController::instance) GameStateController::instance->ShowLoadingOverlay(show);
+  if (StoreScreenRole* screens = StoreScreenRole::current()) screens->ShowLoadingOverlay(show);
 }
 
 }  // namespace
@@ -47,7 +47,7 @@ void DataManager::IapRestore() {
 void DataManager::IapPurchased(int product, float price, std::string_view currency) {
   ShowLoadingOverlay(false);
   if (ProcessPurchase(product)) {
-    if (GameStateController::instance) GameStateController::instance->PlayBuySound();
+    if (StoreScreenRole* screens = StoreScreenRole::current()) screens->PlayBuySound();
     setPlayerType(PlayerType::Buyer);
     setPlayerTypeCounter(0);
   }

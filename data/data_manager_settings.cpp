@@ -44,8 +44,10 @@ void DataManager::ApplyLaunchLanguage() {
 
 void DataManager::setCurrentLanguage(std::string_view name) {
   const Language::Entry* language = Language::Find(name);
-  if (!language || name == Keys::currentLanguage.Get()) return;
-  Keys::currentLanguage.Set(language->name);
+  if (!language) return;
+  if (name != Keys::currentLanguage.Get()) Keys::currentLanguage.Set(language->name);
+  // Compared with the language in use, not the stored one: a launch is in Chinese whatever is stored.
+  if (language == currentLanguage_) return;
   UseLanguage(*language);
   OnLanguageChanged.Raise(language->name);
 }

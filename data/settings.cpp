@@ -31,13 +31,14 @@ Settings Settings::Load(const engine::Resources& resources) {
   };
   const auto sizedText = [&](const std::string& name, std::size_t size) {
     std::string value = text(name);
-    if (value.size() != size) throw failure("needs " + std::to_string(size) + " characters as " + name);
+    if (value.size() != size) throw failure("needs " + std::to_string(size) + " bytes as " + name);
     return value;
   };
   Settings settings;
   settings.secureKey = sizedText("secureKey", engine::kAes256KeySize);
   settings.signingText = sizedText("signingText", kSigningTextSize);
   settings.timeServer = text("timeServer");
+  settings.adsServer = text("adsServer");
   settings.rateUsUrlAndroid = text("rateUsUrlAndroid");
   settings.rateUsUrl = text("rateUsUrl");
   settings.rateUsUrlIOS = text("rateUsUrlIOS");

@@ -13,6 +13,7 @@ struct Settings {
   std::string secureKey;    // 32 bytes; with another key the stored timers read as never started
   std::string signingText;  // 16 characters, shared with whoever signs the ads settings
   std::string timeServer;   // "https://host"; empty: the clock asks nobody
+  std::string adsServer;    // "https://host" of the ads settings; empty: they are never fetched
   // The store pages, copied into the saved game with the other tuning.
   std::string rateUsUrlAndroid;
   std::string rateUsUrl;

@@ -1,9 +1,13 @@
 #include "economy/purchaser.h"
 
+#include "ads/publisher/my_game_call_sdk.h"
+
 namespace game {
 
 void Purchaser::Awake() {
   Instance = this;
+  // The store's object is made once per launch, so the publisher's plug-in is started here.
+  MyGameCallSDK::Instance().InitSDK();
 }
 
 std::string Purchaser::ProductHeaderKey(int ind) const {

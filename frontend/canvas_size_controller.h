@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/field_check.h"
 #include "engine/graphics/camera.h"
 
 namespace game {
@@ -11,6 +12,8 @@ class CanvasSizeController : public engine::Component {
   static float OrthographicSizeFor(float aspect, float sceneSize);
 
   engine::Handle<engine::Camera> mCamera;
+
+  void CheckFields(engine::FieldCheck& check) const override { check.Require(mCamera, "mCamera"); }
 
  private:
   void Awake() override;

@@ -5,5 +5,8 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 
 "$root/scripts/setup.sh"
 # In a subshell, so that relative paths among the arguments still mean what the caller meant.
-(cd "$root" && cmake --preset release --log-level=WARNING >/dev/null && cmake --build --preset release --target cinderclimb)
+# Ninja's notes that it looked for new sources and found the game up to date are left out.
+(cd "$root" && cmake --preset release --log-level=WARNING >/dev/null &&
+  cmake --build --preset release --target cinderclimb |
+  { grep --line-buffered -v -e '^ninja: no work to do\.$' -e '\] Re-checking globbed directories\.\.\.$' || true; })
 exec "$root/build/release/bin/cinderclimb" "$@"

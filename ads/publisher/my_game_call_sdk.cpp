@@ -1,40 +1,38 @@
 #include "ads/publisher/my_game_call_sdk.h"
 
-#include <sstream>
-
-#include "ads/publisher/publisher_plugin.h"
+#include "ads/publisher/demo_hao_ping_controller.h"
+#include "ads/publisher/my_game_ads_manager.h"
 #include "engine/core/scene.h"
 
 namespace game {
 namespace {
 
-// What the plug-in expects in place of an argument.
-constexpr std::string_view kNoArgument = "strNull";
+constexpr int kLogoSize = 100;
 
 }  // namespace
 
 MyGameCallSDK& MyGameCallSDK::Instance() {
-  static engine::Handle<MyGameCallSDK> instance;
-  if (!instance) {
-    instance = engine::NewObject("GameCallSDK").AddComponent<MyGameCallSDK>();
-    engine::DontDestroyOnLoad(instance->gameObject());
-  }
-  return *instance;
+  if (auto* bridge = dynamic_cast<MyGameCallSDK*>(Current())) return *bridge;
+  return engine::NewObject("GameCallSDK").AddComponent<MyGameCallSDK>();
 }
 
-void MyGameCallSDK::AppCallSDK(std::string_view code) {
-  if (auto* plugin = engine::FindService<PublisherPlugin>())
-    plugin->AppCallIOS(code, kNoArgument, kNoArgument);
+void MyGameCallSDK::InitSDK() {
+  GameCallSDK::InitSDK();
+  MyGameAdsManager::Instance().InitAPPConfig("", "", kLogoSize, kLogoSize);
 }
 
-std::vector<std::string> MyGameCallSDK::AppCallSDKReturnString(std::string_view code) {
-  std::vector<std::string> fields;
-  if (auto* plugin = engine::FindService<PublisherPlugin>()) {
-    std::istringstream answer(plugin->AppCallIOSBackString(code, kNoArgument, kNoArgument).value_or(""));
-    for (std::string field; std::getline(answer, field, ',');) fields.push_back(field);
-  }
-  if (fields.empty()) fields.emplace_back("0");
-  return fields;
+void MyGameCallSDK::InitSucced() {
+  GameCallSDK::InitSucced();
+  MyGameAdsManager& ads = MyGameAdsManager::Instance();
+  ads.StartFiftyAdShow();
+  ads.StartRepeatReportData();
+}
+
+void MyGameCallSDK::SDKCallApp(std::string_view text) {
+  GameCallSDK::SDKCallApp(text);
+  if (text.substr(0, text.find('|')) != PublisherCodes::kRateReward) return;
+  if (DemoHaoPingController* page = DemoHaoPingController::Instance.get(); page && page->bClickHaoPing)
+    page->Reward();
 }
 
 }  // namespace game

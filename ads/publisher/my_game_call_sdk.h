@@ -1,22 +1,19 @@
 #pragma once
 
-#include <string>
-#include <string_view>
-#include <vector>
-
-#include "engine/core/game_object.h"
+#include "ads/publisher/game_call_sdk.h"
 
 namespace game {
 
-// The bridge to the publisher's plug-in. Made on first use; survives scene loads.
-class MyGameCallSDK : public engine::Component {
+// The game's bridge: it reads the channel configuration at start, starts the periodic interstitial and the
+// usage reports once the plug-in is up, and pays the rate page's reward.
+class MyGameCallSDK final : public GameCallSDK {
  public:
+  // Made on first use; survives scene loads.
   static MyGameCallSDK& Instance();
 
-  // Does nothing without a plug-in.
-  void AppCallSDK(std::string_view code);
-  // The fields of the answer; just "0" without one.
-  std::vector<std::string> AppCallSDKReturnString(std::string_view code);
+  void InitSDK() override;
+  void InitSucced() override;
+  void SDKCallApp(std::string_view text) override;
 };
 
 }  // namespace game

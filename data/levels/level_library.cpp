@@ -17,6 +17,35 @@ namespace {
 const std::string kSectionsResource = std::string("Maps/") + kSectionsFileName;
 const std::string kStagesResource = std::string("Maps/") + kStagesFileName;
 
+struct ArcadeKind {
+  SectionType kind;
+  const char* name;
+  int needed;  // its picks start from a fixed index, so that many must exist
+};
+
+// Every kind the arcade draws from; the tutorial's are never drawn.
+constexpr ArcadeKind kArcadeKinds[] = {
+    {SectionType::Begin, "Begin", 3},
+    {SectionType::Easy, "Easy", 1},
+    {SectionType::Spikes, "Spikes", 1},
+    {SectionType::Bats, "Bats", 1},
+    {SectionType::Cannons, "Cannons", 1},
+    {SectionType::Fishes, "Fishes", 1},
+    {SectionType::Platforms, "Platforms", 1},
+    {SectionType::Tramplins, "Tramplins", 1},
+    {SectionType::Hard, "Hard", 1},
+    {SectionType::Portals, "Portals", 1},
+    {SectionType::BonusEnter, "BonusEnter", 1},
+    {SectionType::BonusRun, "BonusRun", 7},
+    {SectionType::Snake, "Snake", 1},
+    {SectionType::BonusPipes, "BonusPipes", 5},
+};
+
+// A section of no whole row would be stacked as nothing.
+bool IsUsable(const Tiles& tiles) {
+  return tiles.size() >= static_cast<std::size_t>(kSectionWidth);
+}
+
 // The file's bytes; a missing file is first made by `rebuild`.
 std::vector<std::uint8_t> LoadOrRebuild(const engine::Resources& resources, const std::string& resource,
                                         std::vector<std::uint8_t> (*rebuild)(const ExportLoader&)) {
@@ -64,6 +93,25 @@ bool LoadTestLevels(const std::filesystem::path& dataFolder,
 void LevelLibrary::LoadGameStagesAndSections(const engine::Resources& resources) {
   LoadSections(resources);
   LoadStages(resources);
+}
+
+void LevelLibrary::RequirePlayable() const {
+  const auto unplayable = [](const std::string& resource, const std::string& fault) {
+    return engine::StartupError("The level file " + resource + " " + fault +
+                                ". Please install the game again.");
+  };
+  for (const auto& [kind, name, needed] : kArcadeKinds) {
+    const auto& list = sections_[static_cast<int>(kind)];
+    const auto usable =
+        std::count_if(list.begin(), list.end(), [](const Tiles& tiles) { return IsUsable(tiles); });
+    if (usable < needed) {
+      throw unplayable(kSectionsResource, "holds " + std::to_string(usable) + " usable " + name +
+                                              " sections where the arcade needs " + std::to_string(needed));
+    }
+  }
+  if (std::none_of(stages_.begin(), stages_.end(),
+                   [](const game::StageInfo& stage) { return !stage.tiles.empty(); }))
+    throw unplayable(kStagesResource, "holds no usable stage");
 }
 
 void LevelLibrary::LoadSections(const engine::Resources& resources) {

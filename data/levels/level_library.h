@@ -20,6 +20,9 @@ class LevelLibrary {
   void LoadGameStagesAndSections(const engine::Resources& resources);
   void LoadSections(const engine::Resources& resources);  // replaces the sections
   void LoadStages(const engine::Resources& resources);    // appends to the stages
+  // Throws engine::StartupError, naming the file, when there is no stage to play or the arcade would run out
+  // of sections of a kind that it draws.
+  void RequirePlayable() const;
 
   // For trying levels on a device: append the exports Sections/<kind>_<index>.xml or Stages/<number>.xml
   // of the data folder and answer whether there were any.

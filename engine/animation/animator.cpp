@@ -31,6 +31,15 @@ std::string_view Animator::stateName() const {
 }
 
 // The first frame's events wait for Update, when the rest of the object is awake too.
+// A state may leave the picture alone, but every frame it has must have one, and every clip event a call.
+void Animator::CheckFields(FieldCheck& check) const {
+  for (const State& state : states) {
+    for (const Sprite& frame : state.frames) check.Require(frame, "states[" + state.name + "].frames");
+    for (const ClipEvent& event : state.events)
+      check.Require(event.call, "states[" + state.name + "].events");
+  }
+}
+
 void Animator::OnEnable() {
   state_ = 0;
   nextFrame_ = 0;

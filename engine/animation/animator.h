@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/field_check.h"
 #include "engine/core/game_object.h"
 #include "engine/graphics/sprite.h"
 
@@ -46,6 +47,8 @@ class Animator : public Component {
 
   std::vector<State> states;
   std::vector<Transition> transitions;
+
+  void CheckFields(FieldCheck& check) const override;
 
  private:
   struct Parameter {

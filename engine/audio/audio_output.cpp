@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdlib>
 
 #include "engine/core/log.h"
 #include "engine/core/startup_error.h"
@@ -34,6 +35,9 @@ AudioOutput::AudioOutput(bool silent) {
     LogWarning("No sound device: running silently");
   }
   silent_ = true;
+  // When first used, OpenAL tries every sound system it knows, which starts a sound server. A name that is no
+  // driver leaves it none; the silent output needs none. It reads this once per process.
+  if (silent) setenv("ALSOFT_DRIVERS", "none", 1);
   if (!Open(alcLoopbackOpenDeviceSOFT(nullptr), kSilentAttributes)) {
     throw StartupError("OpenAL cannot open its silent output");
   }

@@ -36,16 +36,46 @@ class Callback {
   template <class F>
   requires(!std::same_as<F, Callback> && std::invocable<F&, Args...>) Callback(F function)
       : function_(std::make_shared<std::function<void(Args...)>>(std::move(function))),
-        call_([](const Callback& self, Args... args) { (*self.function_)(args...); }) {}
+        call_([](const Callback& self, Args... args) { (*self.function_)(args...); }) {
+#ifndef NDEBUG
+    holdsAddressInCopiedTree_ = [](const std::function<void(Args...)>& held) {
+      const F* closure = held.template target<F>();
+      return closure && ObjectTable::HoldsAddressInCopiedTree(closure, sizeof(F));
+    };
+#endif
+  }
 
-  explicit operator bool() const { return call_ != nullptr; }
+  // A debug build stops when Instantiate copies a callback that still points into the template.
+  Callback(const Callback& other)
+      : object_(other.object_),
+        plainTarget_(other.plainTarget_),
+        method_(other.method_),
+        function_(other.function_),
+        call_(other.call_) {
+#ifndef NDEBUG
+    holdsAddressInCopiedTree_ = other.holdsAddressInCopiedTree_;
+    CheckCopy();
+#endif
+  }
+  Callback(Callback&&) = default;
+  Callback& operator=(const Callback& other) {
+    if (this != &other) *this = Callback(other);
+    return *this;
+  }
+  Callback& operator=(Callback&&) = default;
+
+  explicit operator bool() const {
+    return call_ != nullptr;
+  }
 
   // Does nothing when empty.
   void operator()(Args... args) const {
     if (call_) call_(*this, args...);
   }
 
-  bool targetGone() const { return object_.assigned() && !object_; }
+  bool targetGone() const {
+    return object_.assigned() && !object_;
+  }
 
   bool operator==(const Callback& other) const {
     return object_ == other.object_ && plainTarget_ == other.plainTarget_ && method_ == other.method_ &&
@@ -63,6 +93,17 @@ class Callback {
       (static_cast<Base*>(self.plainTarget_)->*method)(args...);
     }
   }
+
+#ifndef NDEBUG
+  void CheckCopy() const {
+    const bool lambdaHoldsOne =
+        function_ && holdsAddressInCopiedTree_ && holdsAddressInCopiedTree_(*function_);
+    if (lambdaHoldsOne || ObjectTable::HoldsAddressInCopiedTree(&plainTarget_, sizeof plainTarget_))
+      ObjectTable::FailOnAddressInCopiedTree();
+  }
+
+  bool (*holdsAddressInCopiedTree_)(const std::function<void(Args...)>&) = nullptr;
+#endif
 
   Handle<Object> object_;
   void* plainTarget_ = nullptr;

@@ -27,7 +27,7 @@ RoutineHandle Component::StartCoroutine(Routine routine) {
 }
 
 void Component::StopAllCoroutines() {
-  if (routineCount_ > 0) Service<RoutineScheduler>().StopAll(*this);
+  if (!routineIds_.empty()) Service<RoutineScheduler>().StopAll(*this);
 }
 
 void Component::Invoke(Callback<> call, double delay) {

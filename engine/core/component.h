@@ -4,6 +4,7 @@
 #include <concepts>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "engine/core/callback.h"
 #include "engine/core/handle.h"
@@ -14,6 +15,7 @@
 namespace engine {
 
 class Collider;
+class FieldCheck;
 class GameObject;
 class Transform;
 
@@ -69,6 +71,8 @@ class Component : public Object {
     return IsInvoking(Own(method));
   }
 
+  std::size_t footprint() const override { return kind_ ? kind_->size : sizeof(Component); }
+
   // The hooks. Only the engine calls them; overrides may be private.
   virtual void Awake() {}
   virtual void OnEnable() {}
@@ -89,6 +93,9 @@ class Component : public Object {
   // The object got another parent. The one hook that also reaches inactive objects and templates.
   virtual void OnParentChanged(bool /*keptWorldPose*/) {}
 
+  // Names the fields that a template must set (field_check.h). Only checks call it.
+  virtual void CheckFields(FieldCheck& /*check*/) const {}
+
  protected:
   Component() = default;
   Component(const Component& original);
@@ -105,6 +112,7 @@ class Component : public Object {
   struct Kind {
     std::unique_ptr<Component> (*copy)(const Component&);
     std::array<bool, kPhaseCount> inPhase;  // a hook that the class leaves alone costs nothing
+    std::size_t size;
   };
 
   template <class T>
@@ -126,7 +134,7 @@ class Component : public Object {
   bool live_ = false;
   bool started_ = false;
   bool retired_ = false;
-  std::uint32_t routineCount_ = 0;
+  std::vector<std::uint64_t> routineIds_;  // the running ones, oldest first, so stopping them scans no list
   std::array<std::uint32_t, kPhaseCount> phasePosition_{};
 };
 
@@ -143,7 +151,8 @@ const Component::Kind& Component::KindOf() {
        !requires { { &T::Update } -> std::same_as<void (Component::*)()>; },
        !requires { { &T::LateUpdate } -> std::same_as<void (Component::*)()>; },
        !requires { { &T::OnAfterRender } -> std::same_as<void (Component::*)()>; },
-       !requires { { &T::OnApplicationFocus } -> std::same_as<void (Component::*)(bool)>; }}};
+       !requires { { &T::OnApplicationFocus } -> std::same_as<void (Component::*)(bool)>; }},
+      sizeof(T)};
 // clang-format on
 return kKind;
 }

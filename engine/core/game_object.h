@@ -17,6 +17,8 @@ class GameObject final : public Object {
  public:
   static constexpr int kLayerCount = 16;
 
+  std::size_t footprint() const override { return sizeof(GameObject); }
+
   const std::string& name() const { return name_; }
   void setName(std::string_view name) { name_ = name; }
   const std::string& tag() const { return tag_; }

@@ -1,10 +1,16 @@
 #include "engine/core/object.h"
 
+#include <cstdlib>
+#include <cstring>
+
+#include "engine/core/log.h"
+
 namespace engine {
 
 constinit std::vector<ObjectTable::Slot> ObjectTable::slots_;
 constinit std::vector<std::uint32_t> ObjectTable::freeSlots_;
 constinit bool ObjectTable::copying_ = false;
+constinit const std::vector<const Object*>* ObjectTable::originals_ = nullptr;
 
 ObjectTable::CopyScope::CopyScope(const std::vector<const Object*>& originals) : originals_(originals) {
   for (const Object* original : originals_) {
@@ -12,11 +18,34 @@ ObjectTable::CopyScope::CopyScope(const std::vector<const Object*>& originals) :
     slots_[original->id().slot].copySlot = copy.slot;
   }
   copying_ = true;
+  ObjectTable::originals_ = &originals_;
 }
 
 ObjectTable::CopyScope::~CopyScope() {
   copying_ = false;
+  ObjectTable::originals_ = nullptr;
   for (const Object* original : originals_) slots_[original->id().slot].copySlot = 0;
+}
+
+bool ObjectTable::HoldsAddressInCopiedTree(const void* bytes, std::size_t size) {
+  if (!copying_) return false;
+  const auto* first = static_cast<const std::byte*>(bytes);
+  for (std::size_t offset = 0; offset + sizeof(std::uintptr_t) <= size; offset += alignof(std::uintptr_t)) {
+    std::uintptr_t word = 0;
+    std::memcpy(&word, first + offset, sizeof word);
+    for (const Object* original : *originals_) {
+      const auto start = reinterpret_cast<std::uintptr_t>(original);
+      if (word >= start && word < start + original->footprint()) return true;
+    }
+  }
+  return false;
+}
+
+void ObjectTable::FailOnAddressInCopiedTree() {
+  LogError(
+      "Instantiate copied a lambda or a plain pointer that points into the template it copies, so the copy "
+      "would act on the template: subscribe {target, &T::Method}, hold a Handle, or subscribe in Awake");
+  std::abort();
 }
 
 ObjectId ObjectTable::Reserve() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -26,6 +27,12 @@ class ObjectTable {
 
   // While a tree is being copied: the id of the copy of an object of that tree. Otherwise the id itself.
   static ObjectId Redirect(ObjectId id) { return copying_ ? CopyOf(id) : id; }
+
+  // Whether a tree is being copied and one of the pointer-sized words in `bytes` points into an object of it.
+  // A copy that kept such an address would reach into the template; handles are redirected, addresses not.
+  static bool HoldsAddressInCopiedTree(const void* bytes, std::size_t size);
+  // Ends the program with a message naming the trap: a debug build's answer to HoldsAddressInCopiedTree.
+  [[noreturn]] static void FailOnAddressInCopiedTree();
 
   // Lives for the copying of one tree. The ids of all copies are handed out before any copy is made, so
   // that a field can point to a copy that does not exist yet.
@@ -56,6 +63,7 @@ class ObjectTable {
   static std::vector<Slot> slots_;
   static std::vector<std::uint32_t> freeSlots_;
   static bool copying_;
+  static const std::vector<const Object*>* originals_;
 };
 
 // Base of everything a Handle can point to: scene objects and components.
@@ -65,6 +73,9 @@ class Object {
   Object& operator=(const Object&) = delete;
 
   ObjectId id() const { return id_; }
+
+  // The bytes of the whole object, from this address on.
+  virtual std::size_t footprint() const { return sizeof(Object); }
 
  protected:
   Object();

@@ -11,7 +11,7 @@ RoutineHandle RoutineScheduler::Start(Component& owner, Routine routine) {
   if (!routine) return {};
   const RoutineHandle handle(++lastId_);
   entries_.push_back({.id = handle.id_, .owner = &owner, .routine = std::move(routine)});
-  ++owner.routineCount_;
+  owner.routineIds_.push_back(handle.id_);
   Step(entries_.size() - 1);
   return handle;
 }
@@ -20,10 +20,9 @@ void RoutineScheduler::Stop(RoutineHandle handle) {
   if (Entry* entry = Find(handle.id_)) End(*entry);
 }
 
+// Newest first. Each End takes its id off the owner's list.
 void RoutineScheduler::StopAll(Component& owner) {
-  for (std::size_t i = entries_.size(); owner.routineCount_ > 0 && i-- > 0;) {
-    if (entries_[i].owner == &owner) End(entries_[i]);
-  }
+  while (!owner.routineIds_.empty()) End(*Find(owner.routineIds_.back()));
 }
 
 bool RoutineScheduler::IsRunning(RoutineHandle handle) {
@@ -120,7 +119,10 @@ void RoutineScheduler::Suspend(Entry& entry, const Wait& wait) {
 }
 
 void RoutineScheduler::End(Entry& entry) {
-  if (entry.owner) --std::exchange(entry.owner, nullptr)->routineCount_;
+  if (Component* owner = std::exchange(entry.owner, nullptr)) {
+    std::vector<std::uint64_t>& ids = owner->routineIds_;
+    ids.erase(std::find(ids.rbegin(), ids.rend(), entry.id).base() - 1);  // mostly the last
+  }
   // A frame cannot go while it runs: Step comes back here when it has suspended.
   if (!entry.stepping) entry.routine = {};
 }

@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -41,6 +42,8 @@ class Scene {
 
   // The hidden parent of the top-level objects.
   Transform& top() const { return top_->transform(); }
+  // The roots of every template made so far, oldest first; good until the next one is made.
+  std::span<Transform* const> templates() const { return templates_->transform().children(); }
 
  private:
   friend class Component;

@@ -79,33 +79,48 @@ bool Transform::IsChildOf(const Transform& ancestor) const {
   return this == &ancestor || (parent_ && parent_->IsChildOf(ancestor));
 }
 
-int Transform::siblingIndex() const {
-  // From the back: a pool takes and gives back at the end of a long list.
-  const auto& siblings = parent_->children_;
-  return static_cast<int>(siblings.rend() - std::find(siblings.rbegin(), siblings.rend(), this)) - 1;
-}
-
 void Transform::setSiblingIndex(int index) {
   auto& siblings = parent_->children_;
-  siblings.erase(siblings.begin() + siblingIndex());
-  siblings.insert(siblings.begin() + std::clamp(index, 0, parent_->childCount()), this);
+  const auto from = static_cast<std::size_t>(siblingIndex());
+  const auto to = static_cast<std::size_t>(std::clamp(index, 0, parent_->childCount() - 1));
+  siblings.erase(siblings.begin() + static_cast<std::ptrdiff_t>(from));
+  siblings.insert(siblings.begin() + static_cast<std::ptrdiff_t>(to), this);
+  for (std::size_t i = std::min(from, to); i <= std::max(from, to); ++i)
+    siblings[i]->slot_ = static_cast<std::uint32_t>(i);
 }
 
 void Transform::Attach(Transform& parent) {
   parent_ = &parent;
+  slot_ = static_cast<std::uint32_t>(parent.children_.size());
   parent.children_.push_back(this);
 }
 
 void Transform::Detach() {
-  parent_->children_.erase(parent_->children_.begin() + siblingIndex());
+  auto& siblings = parent_->children_;
+  siblings[slot_] = nullptr;
+  ++parent_->gaps_;
+  // Gaps at the end cost nothing to close; a pool gives back at the end of a long list.
+  while (!siblings.empty() && !siblings.back()) {
+    siblings.pop_back();
+    --parent_->gaps_;
+  }
   parent_ = nullptr;
+}
+
+void Transform::CloseGaps() const {
+  if (gaps_ == 0) return;
+  std::erase(children_, nullptr);
+  for (std::size_t i = 0; i < children_.size(); ++i) children_[i]->slot_ = static_cast<std::uint32_t>(i);
+  gaps_ = 0;
 }
 
 void Transform::MarkWorldStale() {
   if (worldStale_) return;
   worldStale_ = true;
   gameObject_.Notify(&Component::OnWorldPoseStale);
-  for (Transform* child : children_) child->MarkWorldStale();
+  for (Transform* child : children_) {
+    if (child) child->MarkWorldStale();
+  }
 }
 
 void Transform::RefreshWorld() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <span>
 #include <vector>
 
@@ -16,6 +17,7 @@ class GameObject;
 class Transform : public Object {
  public:
   GameObject& gameObject() const { return gameObject_; }
+  std::size_t footprint() const override { return sizeof(Transform); }
 
   Vec2 localPosition() const { return localPosition_; }
   void setLocalPosition(Vec2 position);
@@ -45,12 +47,22 @@ class Transform : public Object {
   // Also true for `ancestor` itself.
   bool IsChildOf(const Transform& ancestor) const;
 
-  // The span is good until the children change.
-  std::span<Transform* const> children() const { return children_; }
-  int childCount() const { return static_cast<int>(children_.size()); }
-  Transform& GetChild(int index) const { return *children_.at(static_cast<std::size_t>(index)); }
+  // The span is good until the children change. Taking a child away costs the same wherever it stands: it
+  // leaves a gap, and the first read after that closes the gaps in one pass.
+  std::span<Transform* const> children() const {
+    CloseGaps();
+    return children_;
+  }
+  int childCount() const { return static_cast<int>(children_.size() - gaps_); }
+  Transform& GetChild(int index) const {
+    CloseGaps();
+    return *children_.at(static_cast<std::size_t>(index));
+  }
 
-  int siblingIndex() const;
+  int siblingIndex() const {
+    parent_->CloseGaps();
+    return static_cast<int>(slot_);
+  }
   // The index is clamped to the siblings there are.
   void setSiblingIndex(int index);
   void SetAsFirstSibling() { setSiblingIndex(0); }
@@ -65,13 +77,16 @@ class Transform : public Object {
 
   void Attach(Transform& parent);
   void Detach();
+  void CloseGaps() const;
   void MarkWorldStale();
   void RefreshWorld() const;
   float turnSign() const { return localToWorld().determinant() < 0 ? -1.0f : 1.0f; }
 
   GameObject& gameObject_;
-  Transform* parent_ = nullptr;  // null only for the scene's hidden roots
-  std::vector<Transform*> children_;
+  Transform* parent_ = nullptr;               // null only for the scene's hidden roots
+  mutable std::vector<Transform*> children_;  // null where a child was taken away since the last read
+  mutable std::uint32_t gaps_ = 0;
+  mutable std::uint32_t slot_ = 0;  // where this stands in the parent's children_
   Vec2 localPosition_;
   Vec2 localScale_{1, 1};
   float localRotation_ = 0;

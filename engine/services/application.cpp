@@ -33,6 +33,8 @@ std::string_view LanguageName(std::string_view language, std::string_view countr
 }
 
 fs::path UserDataDir() {
+  // SDL would take an empty XDG_DATA_HOME for the root folder; the XDG rule counts it as unset.
+  if (const char* data = std::getenv("XDG_DATA_HOME"); data && !*data) unsetenv("XDG_DATA_HOME");
   const std::unique_ptr<char, decltype(&SDL_free)> folder(SDL_GetPrefPath("", kFolderName), SDL_free);
   if (!folder) throw StartupError(std::string("cannot make a folder for the saved game: ") + SDL_GetError());
   return folder.get();

@@ -62,9 +62,21 @@ StringMap<PreferenceValue> PreferenceFile::ReadAll() {
   while (Step(select)) {
     sqlite3_stmt* row = select.get();
     const int kind = sqlite3_column_int(row, 1);
-    if (kind == kInteger) values[ColumnText(row, 0)] = std::int64_t{sqlite3_column_int64(row, 2)};
-    if (kind == kFloat) values[ColumnText(row, 0)] = static_cast<float>(sqlite3_column_double(row, 2));
-    if (kind == kText) values[ColumnText(row, 0)] = ColumnText(row, 2);
+    if (kind != kInteger && kind != kFloat && kind != kText) continue;
+    // The value as the file holds it, whatever the kind says: another program may have put a number where a
+    // text belongs. Preferences reads it as the kind asked for when it converts exactly; NULL is no value.
+    switch (sqlite3_column_type(row, 2)) {
+      case SQLITE_INTEGER:
+        values[ColumnText(row, 0)] = std::int64_t{sqlite3_column_int64(row, 2)};
+        break;
+      case SQLITE_FLOAT:
+        values[ColumnText(row, 0)] = static_cast<float>(sqlite3_column_double(row, 2));
+        break;
+      case SQLITE_NULL:
+        break;
+      default:
+        values[ColumnText(row, 0)] = ColumnText(row, 2);
+    }
   }
   return values;
 }

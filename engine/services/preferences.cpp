@@ -3,8 +3,11 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
+#include <charconv>
 #include <climits>
+#include <cmath>
 
 #include "engine/core/log.h"
 #include "engine/core/startup_error.h"
@@ -24,10 +27,21 @@ void RequireWritableFolder(const fs::path& folder) {
   if (error) throw StartupError("cannot keep the saved game in " + folder.string() + ": " + error.message());
 }
 
-bool IsUnreadable(const fs::path& path) {
+// Something that is no file at all stands where the store belongs.
+bool IsNoFile(const fs::path& path) {
   std::error_code ignored;
-  return fs::exists(path, ignored) &&
-         (!fs::is_regular_file(path, ignored) || access(path.c_str(), R_OK) != 0);
+  return fs::exists(path, ignored) && !fs::is_regular_file(path, ignored);
+}
+
+// A file that we may not read is the player's to mend: setting it aside would look like lost progress.
+void RequireReadPermission(const fs::path& path) {
+  std::error_code ignored;
+  if (!fs::is_regular_file(path, ignored) || access(path.c_str(), R_OK) == 0 || errno != EACCES) return;
+  throw StartupError(
+      "cannot open the saved game " + path.string() +
+      ": this user may not read it. It is left as it is: give it back read and write permission "
+      "(chmod u+rw " +
+      path.string() + ") and start again.");
 }
 
 // Renames the store's files to the first free name, which is answered.
@@ -46,6 +60,23 @@ std::string SetAside(const fs::path& path) {
   return aside;
 }
 
+// The whole text as one number, as std::from_chars writes it: no blanks, no sign "+".
+template <class Number>
+std::optional<Number> ParseWhole(std::string_view text) {
+  Number number{};
+  const char* const end = text.data() + text.size();
+  const auto [stop, error] = std::from_chars(text.data(), end, number);
+  if (error != std::errc() || stop != end) return std::nullopt;
+  return number;
+}
+
+std::string NumberText(const PreferenceValue& value) {
+  if (const auto* integer = std::get_if<std::int64_t>(&value)) return std::to_string(*integer);
+  std::array<char, 32> digits;  // the shortest form that reads back as the same float
+  char* const end = std::to_chars(digits.data(), digits.data() + digits.size(), std::get<float>(value)).ptr;
+  return std::string(digits.data(), end);
+}
+
 }  // namespace
 
 Preferences::Transaction::~Transaction() {
@@ -56,17 +87,18 @@ Preferences::Transaction::~Transaction() {
 Preferences::Preferences(const fs::path& folder) {
   RequireWritableFolder(folder);
   const fs::path path = folder / kFileName;
+  RequireReadPermission(path);
   for (bool firstTry = true;; firstTry = false) {
     try {
       Load(path);
       return;
     } catch (const PreferenceFile::Error& error) {
       file_.reset();
-      if (!firstTry || !(error.damaged || IsUnreadable(path))) {
+      if (!firstTry || !(error.damaged || IsNoFile(path))) {
         throw StartupError("cannot open the saved game " + path.string() + ": " + error.what());
       }
-      LogError("The saved game " + path.string() + " is damaged or unreadable (" + error.what() +
-               "). It is kept as " + SetAside(path) + " and the game starts with an empty one.");
+      LogError("The saved game " + path.string() + " is damaged (" + error.what() + "). It is kept as " +
+               SetAside(path) + " and the game starts with an empty one.");
     }
   }
 }
@@ -79,15 +111,25 @@ void Preferences::Load(const fs::path& path) {
   values_ = file_.emplace(path).ReadAll();
 }
 
-template <class T>
-const T* Preferences::Find(std::string_view key) const {
+const PreferenceValue* Preferences::Find(std::string_view key) const {
   const auto found = values_.find(key);
-  return found == values_.end() ? nullptr : std::get_if<T>(&found->second);
+  return found == values_.end() ? nullptr : &found->second;
+}
+
+std::optional<std::int64_t> Preferences::FindLong(std::string_view key) const {
+  const PreferenceValue* value = Find(key);
+  if (!value) return std::nullopt;
+  if (const auto* integer = std::get_if<std::int64_t>(value)) return *integer;
+  if (const auto* real = std::get_if<float>(value)) {
+    // Only whole numbers inside the range convert; 2^63 itself is already outside.
+    if (!(*real >= -0x1p63f && *real < 0x1p63f) || *real != std::trunc(*real)) return std::nullopt;
+    return static_cast<std::int64_t>(*real);
+  }
+  return ParseWhole<std::int64_t>(std::get<std::string>(*value));
 }
 
 std::int64_t Preferences::GetLong(std::string_view key, std::int64_t absent) const {
-  const std::int64_t* value = Find<std::int64_t>(key);
-  return value ? *value : absent;
+  return FindLong(key).value_or(absent);
 }
 
 int Preferences::GetInt(std::string_view key, int absent) const {
@@ -95,8 +137,12 @@ int Preferences::GetInt(std::string_view key, int absent) const {
 }
 
 float Preferences::GetFloat(std::string_view key, float absent) const {
-  const float* value = Find<float>(key);
-  return value ? *value : absent;
+  const PreferenceValue* value = Find(key);
+  if (!value) return absent;
+  if (const auto* real = std::get_if<float>(value)) return *real;
+  if (const auto* integer = std::get_if<std::int64_t>(value)) return static_cast<float>(*integer);
+  const std::optional<float> parsed = ParseWhole<float>(std::get<std::string>(*value));
+  return parsed && std::isfinite(*parsed) ? *parsed : absent;
 }
 
 std::string Preferences::GetString(std::string_view key, std::string_view absent) const {
@@ -104,12 +150,18 @@ std::string Preferences::GetString(std::string_view key, std::string_view absent
 }
 
 std::string_view Preferences::ViewString(std::string_view key, std::string_view absent) const {
-  const std::string* value = Find<std::string>(key);
-  return value ? std::string_view(*value) : absent;
+  const PreferenceValue* value = Find(key);
+  if (!value) return absent;
+  if (const auto* text = std::get_if<std::string>(value)) return *text;
+  // Kept until the key changes, so that the view outlives this call as the text's own would.
+  auto kept = numbersAsText_.find(key);
+  if (kept == numbersAsText_.end()) kept = numbersAsText_.emplace(key, NumberText(*value)).first;
+  return kept->second;
 }
 
 void Preferences::Set(std::string_view key, PreferenceValue value) {
   MarkUnwritten(key);
+  ForgetNumberText(key);
   if (const auto found = values_.find(key); found != values_.end()) {
     found->second = std::move(value);
   } else {
@@ -122,6 +174,7 @@ void Preferences::DeleteKey(std::string_view key) {
   const auto found = values_.find(key);
   if (found == values_.end()) return;
   MarkUnwritten(key);
+  ForgetNumberText(key);
   values_.erase(found);
   Commit();
 }
@@ -129,7 +182,12 @@ void Preferences::DeleteKey(std::string_view key) {
 void Preferences::DeleteAll() {
   for (const auto& entry : values_) MarkUnwritten(entry.first);
   values_.clear();
+  numbersAsText_.clear();
   Commit();
+}
+
+void Preferences::ForgetNumberText(std::string_view key) {
+  if (const auto kept = numbersAsText_.find(key); kept != numbersAsText_.end()) numbersAsText_.erase(kept);
 }
 
 void Preferences::Save() {

@@ -29,15 +29,17 @@ class Preferences {
     Preferences& store_;
   };
 
-  // Opens the store in `folder`, creating both when missing. A damaged or unreadable file is reported,
-  // renamed and replaced by an empty one. Throws StartupError when the store cannot be written or stays
-  // locked.
+  // Opens the store in `folder`, creating both when missing. A damaged file is reported, renamed and
+  // replaced by an empty one. Throws StartupError, leaving the file alone, when the store cannot be read or
+  // written or stays locked.
   explicit Preferences(const std::filesystem::path& folder);
   ~Preferences();
   Preferences(const Preferences&) = delete;
   Preferences& operator=(const Preferences&) = delete;
 
-  // A key that is absent, or holds another kind of value, reads as `absent`.
+  // A key that is absent, or whose value does not read as the kind asked for, reads as `absent`. A value
+  // stored as another kind is read when it converts exactly: the text "15" or the float 15.0 as 15, the
+  // integer 15 as 15.0 or "15".
   std::int64_t GetLong(std::string_view key, std::int64_t absent = 0) const;
   // GetLong, limited to the range of int.
   int GetInt(std::string_view key, int absent = 0) const;
@@ -46,6 +48,8 @@ class Preferences {
   // GetString without the copy. The view lasts until that key is set or deleted.
   std::string_view ViewString(std::string_view key, std::string_view absent = {}) const;
   bool HasKey(std::string_view key) const { return values_.contains(key); }
+  // The value as an integer, or nothing when it is absent or does not read as one.
+  std::optional<std::int64_t> FindLong(std::string_view key) const;
 
   void SetInt(std::string_view key, std::int64_t value) { Set(key, value); }
   void SetFloat(std::string_view key, float value) { Set(key, value); }
@@ -57,16 +61,17 @@ class Preferences {
   void Save();
 
  private:
-  template <class T>
-  const T* Find(std::string_view key) const;
+  const PreferenceValue* Find(std::string_view key) const;
   void Load(const std::filesystem::path& path);
   void Set(std::string_view key, PreferenceValue value);
   void MarkUnwritten(std::string_view key);
+  void ForgetNumberText(std::string_view key);
   void Commit();
   void ReportFailure(const PreferenceFile::Error& error);
 
   std::optional<PreferenceFile> file_;
   StringMap<PreferenceValue> values_;
+  mutable StringMap<std::string> numbersAsText_;  // what ViewString answered for numbers
   std::vector<std::string> unwrittenKeys_;
   int openTransactions_ = 0;
   bool failing_ = false;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <utility>
 
 #include "engine/ui/fonts.h"
 #include "engine/ui/ui_system.h"
@@ -17,6 +18,12 @@ constexpr float kFitTolerance =
 float Text::preferredHeight() const {
   const auto furtherLines = static_cast<float>(layout().lines().size() - 1);
   return usedFont().metrics().lineHeight * fontSize_ + furtherLines * linePitch();
+}
+
+void Text::setInlinePictures(std::vector<TextLayout::InlinePicture> pictures) {
+  pictures_ = std::move(pictures);
+  laidOutFor_.reset();
+  Fit();
 }
 
 void Text::OnEnable() {
@@ -40,6 +47,11 @@ void Text::Draw(const Affine& toScreen, DrawList& list) const {
   for (const TextLayout::Line& line : lines) {
     float pen = LineStart(line);
     for (const TextLayout::Glyph& glyph : layout_.GlyphsOf(line)) {
+      if (glyph.picture >= 0) {
+        DrawPicture(toScreen, list, glyph, pen, middle);
+        pen += glyph.advance * fontSize_;
+        continue;
+      }
       const Font::Metrics& metrics = glyph.font->metrics();
       const float em = metrics.scale * fontSize_;
       const Affine toLocal{{em, 0}, {0, em}, {pen, middle - metrics.middle * em}};
@@ -49,6 +61,15 @@ void Text::Draw(const Affine& toScreen, DrawList& list) const {
     }
     middle -= linePitch();
   }
+}
+
+void Text::DrawPicture(const Affine& toScreen, DrawList& list, const TextLayout::Glyph& glyph, float pen,
+                       float middle) const {
+  const float height = TextLayout::kPictureHeight * fontSize_;
+  const Rect area{pen, middle - height / 2, glyph.advance * fontSize_, height};
+  const Sprite& picture = pictures_[static_cast<std::size_t>(glyph.picture)].sprite;
+  list.AddShape(MapRect(toScreen, area), Color::White().WithAlpha(shownColor().a), picture.texture,
+                picture.rect);
 }
 
 const Font& Text::usedFont() const {
@@ -69,7 +90,7 @@ float Text::maxLineWidth() const {
 
 const TextLayout& Text::layout() const {
   const float maxWidth = maxLineWidth();
-  if (laidOutFor_ != maxWidth) layout_.Build(text_, usedFont(), maxWidth);
+  if (laidOutFor_ != maxWidth) layout_.Build(text_, usedFont(), maxWidth, pictures_);
   laidOutFor_ = maxWidth;
   return layout_;
 }

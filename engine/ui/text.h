@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/ui/font.h"
 #include "engine/ui/graphic.h"
@@ -39,6 +40,10 @@ class Text : public Graphic {
   bool fitsRect() const { return fitsRect_; }
   void setFitsRect(bool fits) { Change(fitsRect_, fits); }
 
+  // Characters shown as pictures in their own colours, such as a coin in a price. Null sprites are left out.
+  const std::vector<TextLayout::InlinePicture>& inlinePictures() const { return pictures_; }
+  void setInlinePictures(std::vector<TextLayout::InlinePicture> pictures);
+
   float preferredWidth() const { return layout().width() * fontSize_; }
   // One line height, even for no text, and the line spacing for each further line.
   float preferredHeight() const;
@@ -65,7 +70,11 @@ class Text : public Graphic {
   float maxLineWidth() const;  // in font sizes
   const TextLayout& layout() const;
 
+  void DrawPicture(const Affine& toScreen, DrawList& list, const TextLayout::Glyph& glyph, float pen,
+                   float middle) const;
+
   std::string text_;
+  std::vector<TextLayout::InlinePicture> pictures_;
   const Font* font_ = nullptr;
   float fontSize_ = 10;
   float lineSpacing_ = 1;

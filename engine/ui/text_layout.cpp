@@ -27,7 +27,8 @@ bool CanBreakBetween(char32_t before, char32_t after) {
 
 }  // namespace
 
-void TextLayout::Build(std::string_view text, const Font& font, float maxWidth) {
+void TextLayout::Build(std::string_view text, const Font& font, float maxWidth,
+                       std::span<const InlinePicture> pictures) {
   const Fonts& fonts = Service<Fonts>();
   glyphs_.clear();
   lines_.clear();
@@ -39,6 +40,16 @@ void TextLayout::Build(std::string_view text, const Font& font, float maxWidth) 
       paragraph = glyphs_.size();
     }
     if (character < U' ') continue;
+
+    const auto picture =
+        std::find_if(pictures.begin(), pictures.end(),
+                     [character](const InlinePicture& one) { return one.character == character; });
+    if (picture != pictures.end() && picture->sprite && picture->sprite.rect.height > 0) {
+      const Rect& shape = picture->sprite.rect;
+      glyphs_.push_back({character, nullptr, shape.width / shape.height * kPictureHeight,
+                         static_cast<int>(picture - pictures.begin())});
+      continue;
+    }
 
     const Font* provider = fonts.Providing(character, font);
     if (!provider) provider = fonts.Providing(character = kReplacementCharacter, font);

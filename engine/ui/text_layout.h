@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/graphics/sprite.h"
 #include "engine/ui/font.h"
 
 namespace engine {
@@ -11,10 +12,19 @@ namespace engine {
 // A text broken into lines, with each character given a font that has it. Lengths are in font sizes.
 class TextLayout {
  public:
+  // A character drawn as a picture, as high as kPictureHeight font sizes and as wide as its shape makes it.
+  struct InlinePicture {
+    char32_t character;
+    Sprite sprite;
+  };
+  static constexpr float kPictureHeight = 1.15f;
+
+  // A picture has no font; it is counted in the list of pictures that Build was given.
   struct Glyph {
     char32_t character;
     const Font* font;
     float advance;
+    int picture = -1;
   };
 
   struct Line {
@@ -25,7 +35,8 @@ class TextLayout {
 
   // Lines end at each '\n' and, to keep within maxWidth, at spaces and between Chinese or Japanese
   // characters; a word too long for a line is cut.
-  void Build(std::string_view text, const Font& font, float maxWidth);
+  void Build(std::string_view text, const Font& font, float maxWidth,
+             std::span<const InlinePicture> pictures = {});
 
   std::span<const Line> lines() const { return lines_; }
   std::span<const Glyph> GlyphsOf(const Line& line) const {

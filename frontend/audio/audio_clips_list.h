@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/audio/audio_clip.h"
+#include "engine/core/field_check.h"
 #include "engine/core/game_object.h"
 
 namespace game {
@@ -11,6 +12,8 @@ namespace game {
 class AudioClipsList final : public engine::Component {
  public:
   std::vector<const engine::AudioClip*> audioClips;
+
+  void CheckFields(engine::FieldCheck& check) const override { check.Require(audioClips, "audioClips"); }
 };
 
 }  // namespace game

@@ -20,7 +20,13 @@ void MusicController::FadeAudioClipIn(const engine::AudioClip* aClip, float time
   musicStartTime_ = PhysicsClock();
   musicOn_ = true;
   aSource_->setClip(aClip);
-  if (!aSource_->enabled() || !aClip) return;
+  if (!aSource_->enabled()) {
+    // Unmuting plays at the source's volume, which an earlier fade-out may have left at 0.
+    StopAllCoroutines();
+    aSource_->setVolume(kMusicVolume);
+    return;
+  }
+  if (!aClip) return;
 
   aSource_->setVolume(0);
   if (const float shift = std::fmod(playbackShift, aClip->length()); shift > 0) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/audio/audio_clip.h"
+#include "engine/core/field_check.h"
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
 
@@ -32,6 +33,17 @@ class MainMenuController : public engine::Component {
   ObjectRef more;
   engine::Handle<engine::Toggle> tg;  // the privacy consent
   engine::Handle<engine::Text> tip;
+
+  void CheckFields(engine::FieldCheck& check) const override {
+    check.Require(mask, "mask");
+    check.Require(logo, "logo");
+    check.Require(cloudsNode, "cloudsNode");
+    check.Require(cloudsTemplates, "cloudsTemplates");
+    check.Require(bgMusic, "bgMusic");
+    check.Require(more, "more");
+    check.Require(tg, "tg");
+    check.Require(tip, "tip");
+  }
 
  private:
   static constexpr std::size_t kCloudCount = 7;

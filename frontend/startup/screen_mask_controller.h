@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/field_check.h"
 #include "engine/core/game_object.h"
 
 namespace game {
@@ -15,6 +16,10 @@ class ScreenMaskController : public engine::Component {
   void FadeOutAndDisable(bool disable) { StartCoroutine(FadeOut(disable)); }
 
   engine::Handle<engine::GameObject> maskAnimation;
+
+  void CheckFields(engine::FieldCheck& check) const override {
+    check.Require(maskAnimation, "maskAnimation");
+  }
 
  private:
   engine::Routine FadeOut(bool disable);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/field_check.h"
 #include "engine/ui/image.h"
 
 namespace game {
@@ -11,6 +12,8 @@ inline constexpr int kMainScene = 1;
 class StartSplashController : public engine::Component {
  public:
   engine::Handle<engine::GameObject> logo;
+
+  void CheckFields(engine::FieldCheck& check) const override { check.Require(logo, "logo"); }
 
  private:
   void Awake() override;

@@ -5,11 +5,13 @@
 #include "ads/publisher/demo_hao_ping_controller.h"
 #include "ads/publisher/zizivir.h"
 #include "data/data_manager.h"
+#include "engine/core/log.h"
 #include "engine/core/scene.h"
 #include "engine/graphics/camera.h"
 #include "engine/input/input.h"
 #include "engine/ui/rect_transform.h"
 #include "frontend/audio/sound_controller.h"
+#include "frontend/popups/popup_controller.h"
 #include "frontend/state/screen_roles.h"
 
 namespace game {
@@ -29,6 +31,12 @@ void ResetCamera() {
   engine::Transform& camera = engine::Camera::main()->transform();
   camera.setRotation(0);
   camera.setPosition({});
+}
+
+// Such a popup lets the key through to the one below it.
+bool IgnoresBackKey(const GameObject& object) {
+  const auto* popup = object.GetComponent<PopupController>();
+  return popup && !popup->answersBackKey;
 }
 
 void HideRunOverlay() {
@@ -56,7 +64,8 @@ bool GameStateController::BackKeyDownFor(const GameObject& popup) const {
   const auto children = mainCanvas->transform().children();
   const auto topmost =
       std::find_if(children.rbegin(), children.rend(), [this](const engine::Transform* child) {
-        return child->gameObject().activeSelf() && loadingOverlay_ != &child->gameObject();
+        const GameObject& object = child->gameObject();
+        return object.activeSelf() && loadingOverlay_ != &object && !IgnoresBackKey(object);
       });
   return topmost != children.rend() && popup.transform().IsChildOf(**topmost);
 }
@@ -157,6 +166,38 @@ void GameStateController::SaveGame() {
   if (auto* driver = engine::FindObjectOfType<RunDriverRole>()) driver->SaveGame();
 }
 
+void GameStateController::CheckFields(engine::FieldCheck& check) const {
+  check.Require(eventSystem, "eventSystem");
+  check.Require(mainCanvas, "mainCanvas");
+  check.Require(mainMenuScreenTemplate, "mainMenuScreenTemplate");
+  check.Require(gameOverScreenTemplate, "gameOverScreenTemplate");
+  check.Require(gameHudTemplate, "gameHudTemplate");
+  check.Require(settingsPopupTemplate, "settingsPopupTemplate");
+  check.Require(languagesPopupTemplate, "languagesPopupTemplate");
+  check.Require(creditsPopupTemplate, "creditsPopupTemplate");
+  check.Require(sharingPopupTemplate, "sharingPopupTemplate");
+  check.Require(askNotificationsPopupTemplate, "askNotificationsPopupTemplate");
+  check.Require(confirmExitTemplate, "confirmExitTemplate");
+  check.Require(rateUsPopupTemplate, "rateUsPopupTemplate");
+  check.Require(pausePopupTemplate, "pausePopupTemplate");
+  check.Require(saveGamePopupTemplate, "saveGamePopupTemplate");
+  check.Require(stageResultsTemplate, "stageResultsTemplate");
+  check.Require(stageDefeatTemplate, "stageDefeatTemplate");
+  check.Require(stageInfoTemplate, "stageInfoTemplate");
+  check.Require(newLevelPopupTemplate, "newLevelPopupTemplate");
+  check.Require(missionsPopupTemplate, "missionsPopupTemplate");
+  check.Require(roulettePopupTemplate, "roulettePopupTemplate");
+  check.Require(shopPopupTemplate, "shopPopupTemplate");
+  check.Require(coisShopPopupTemplate, "coisShopPopupTemplate");
+  check.Require(energyRefillTemplate, "energyRefillTemplate");
+  check.Require(specialOfferTemplate, "specialOfferTemplate");
+  check.Require(loadingOverlayTemplate, "loadingOverlayTemplate");
+  check.Require(soundBtnDown, "soundBtnDown");
+  check.Require(soundScreenFade, "soundScreenFade");
+  check.Require(soundPopup, "soundPopup");
+  check.Require(buyAudio, "buyAudio");
+}
+
 void GameStateController::Awake() {
   if (instance) {
     setEnabled(false);  // or it would build a screen before it goes
@@ -164,6 +205,7 @@ void GameStateController::Awake() {
     return;
   }
   instance = this;
+  TakeRole(*this);
   engine::Service<engine::Input>().setMultiTouchEnabled(false);
 }
 
@@ -197,9 +239,20 @@ void GameStateController::UpdateGameState() {
   if (activeScreen_) activeScreen_->transform().SetAsFirstSibling();
 }
 
+// The popup switches the input on again once it has come in; one that cannot, because it is missing, is no
+// popup or never starts, must not leave the game deaf.
 void GameStateController::ShowPopup(const ObjectRef& popupTemplate) {
+  if (!popupTemplate) {
+    engine::LogError("A popup was asked for that has no template");
+    return;
+  }
   setTouchesEnabled(false);
-  InstantiatePopup(popupTemplate);
+  GameObject& popup = InstantiatePopup(popupTemplate);
+  const auto* controller = popup.GetComponent<PopupController>();
+  if (!controller || !controller->isActiveAndEnabled()) {
+    engine::LogError("The popup " + popup.name() + " cannot open");
+    setTouchesEnabled(true);
+  }
 }
 
 void GameStateController::ShowStageEnd(const ObjectRef& popupTemplate) {
@@ -210,11 +263,12 @@ void GameStateController::ShowStageEnd(const ObjectRef& popupTemplate) {
   ShowPopup(popupTemplate);
 }
 
-void GameStateController::InstantiatePopup(const ObjectRef& popupTemplate) {
+GameObject& GameStateController::InstantiatePopup(const ObjectRef& popupTemplate) {
   GameObject& popup = InstantiateOnCanvas(popupTemplate);
   const auto freeSlot =
       std::find_if(popups_.begin(), popups_.end(), [](const ObjectRef& slot) { return !slot; });
   if (freeSlot != popups_.end()) *freeSlot = popup;
+  return popup;
 }
 
 GameObject& GameStateController::InstantiateOnCanvas(const ObjectRef& original) {

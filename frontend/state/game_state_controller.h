@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "data/store_screen_role.h"
+#include "engine/core/field_check.h"
 #include "engine/core/game_object.h"
 #include "frontend/state/game_state.h"
 
@@ -14,7 +16,7 @@ namespace game {
 // The top of the main scene's interface: builds the one screen of the current state, opens popups above it,
 // and holds the switch for all UI input. It sits on the main canvas, whose children are the screen, the
 // popups and the loading overlay.
-class GameStateController : public engine::Component {
+class GameStateController : public engine::Component, public StoreScreenRole {
  public:
   using ObjectRef = engine::Handle<engine::GameObject>;
 
@@ -28,15 +30,16 @@ class GameStateController : public engine::Component {
   bool touchesEnabled() const { return eventSystem->activeSelf(); }
   void setTouchesEnabled(bool enabled) { eventSystem->SetActive(enabled); }
 
-  // How a popup reads the back key: it went down this frame, input is on, and no other popup lies above.
+  // How a popup reads the back key: it went down this frame, input is on, and no other popup lies above
+  // but those that leave the key alone.
   bool BackKeyDownFor(const engine::GameObject& popup) const;
 
   void PlayButtonSound();
   void PlayPopupSound(float sPitch);
-  void PlayBuySound();
+  void PlayBuySound() override;
   void PlayFadeSound(float sPitch);
 
-  // These switch the input off; the popup switches it on again when it has come in.
+  // These switch the input off; the popup (a PopupController) switches it on again when it has come in.
   void ShowSettings() { ShowPopup(settingsPopupTemplate); }
   void ShowLanguages() { ShowPopup(languagesPopupTemplate); }
   void ShowCredits() { ShowPopup(creditsPopupTemplate); }
@@ -59,7 +62,7 @@ class GameStateController : public engine::Component {
   void ShowRateUs() {}
   // Unless forced, prefers the coins page of the hub or of an open shop to the coins popup.
   void ShowCoinsShop(bool forceCoinsPopup);
-  void ShowLoadingOverlay(bool show);
+  void ShowLoadingOverlay(bool show) override;
 
   // Requests of the popups to the screen below them. Each does nothing when that screen is not there.
   void ResumeGameOver();
@@ -107,6 +110,8 @@ class GameStateController : public engine::Component {
   const engine::AudioClip* soundPopup = nullptr;
   const engine::AudioClip* buyAudio = nullptr;
 
+  void CheckFields(engine::FieldCheck& check) const override;
+
  private:
   static constexpr std::size_t kPopupSlots = 4;
 
@@ -117,7 +122,7 @@ class GameStateController : public engine::Component {
   void UpdateGameState();
   void ShowPopup(const ObjectRef& popupTemplate);
   void ShowStageEnd(const ObjectRef& popupTemplate);
-  void InstantiatePopup(const ObjectRef& popupTemplate);
+  engine::GameObject& InstantiatePopup(const ObjectRef& popupTemplate);
   engine::GameObject& InstantiateOnCanvas(const ObjectRef& original);
 
   // Calls a method of the active screen if that screen has the role; answers whether it has.

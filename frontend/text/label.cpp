@@ -1,5 +1,7 @@
 #include "frontend/text/label.h"
 
+#include "engine/graphics/sprites.h"
+
 #include "frontend/text/text_field_listener.h"
 
 namespace game {
@@ -17,6 +19,9 @@ TextFieldNew& AddLabel(engine::Parent parent, std::string_view textKey, TextFont
   object.SetActive(false);  // no hooks until it is whole, even under a live parent
 
   engine::Text& text = engine::AddText(object, "text", "", /*fontSize=*/1);
+  // Prices and rewards write coins as "@" and shields as "^", in every language.
+  text.setInlinePictures({{U'@', engine::LoadSprite("Sprites/Ui/sign_coin")},
+                          {U'^', engine::LoadSprite("Sprites/Ui/sign_shield")}});
   text.gameObject().AddComponent<TextFieldListener>();
 
   TextFieldNew& label = object.AddComponent<TextFieldNew>();

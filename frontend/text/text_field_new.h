@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/field_check.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 
@@ -56,6 +57,11 @@ class TextFieldNew : public engine::Component {
   bool doNotUbdateFont = false;
   engine::Handle<engine::Text> textComponent;  // on a child, with a TextFieldListener
   engine::Handle<engine::RectTransform> textComponentTransform;
+
+  void CheckFields(engine::FieldCheck& check) const override {
+    check.Require(textComponent, "textComponent");
+    check.Require(textComponentTransform, "textComponentTransform");
+  }
 
  private:
   void Awake() override;

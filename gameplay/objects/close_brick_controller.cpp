@@ -44,6 +44,7 @@ void BuildCloseBrickTemplate(engine::GameObject& root) {
   auto& brick = root.AddComponent<CloseBrickController>();
   for (int style = 0; style < kWallStyles; ++style) brick.wallTemplates.emplace_back(WallTemplate(style));
   brick.createBrickEffectTemplate = engine::Template(&BuildCreateBrickEffectTemplate);
+  brick.destroyEffectTemplate = engine::Template(&BuildDotPickEffectTemplate);
 }
 
 }  // namespace game

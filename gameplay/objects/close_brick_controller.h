@@ -1,6 +1,7 @@
 #pragma once
 
 #include <vector>
+#include "engine/core/field_check.h"
 
 #include "gameplay/objects/ice_controller.h"
 
@@ -15,6 +16,11 @@ class CloseBrickController : public IceController {
   int wallIndex = 0;  // set by the builder
 
   void AplyReward() override {}
+  void CheckFields(engine::FieldCheck& check) const override {
+    IceController::CheckFields(check);
+    check.Require(wallTemplates, "wallTemplates");
+    check.Require(createBrickEffectTemplate, "createBrickEffectTemplate");
+  }
 
  protected:
   void OnRemove(bool addEffect) override;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <vector>
+#include "engine/core/field_check.h"
 
 #include "gameplay/objects/dot_controller.h"
 
@@ -13,6 +14,8 @@ class CoinController : public DotController {
   int frameIndex = -1;
   float updateSpriteTimeout = 0.1f;
   float updateSpriteTimer = 0;
+
+  void CheckFields(engine::FieldCheck& check) const override { check.Require(sprites, "sprites"); }
 
  protected:
   void OnAwake() override;

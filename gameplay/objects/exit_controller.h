@@ -1,6 +1,7 @@
 #pragma once
 
 #include <vector>
+#include "engine/core/field_check.h"
 
 #include "gameplay/objects/dot_controller.h"
 
@@ -15,6 +16,7 @@ class ExitController : public DotController {
   float updateSpriteTimer = 0;
 
   void AplyReward() override {}
+  void CheckFields(engine::FieldCheck& check) const override { check.Require(sprites, "sprites"); }
 
  protected:
   void OnReset() override;

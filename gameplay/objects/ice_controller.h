@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/field_check.h"
 #include "gameplay/objects/dot_controller.h"
 
 namespace game {
@@ -8,6 +9,10 @@ namespace game {
 class IceController : public DotController {
  public:
   int addCoinsValue = 0;  // set by the builder
+
+  void CheckFields(engine::FieldCheck& check) const override {
+    check.Require(destroyEffectTemplate, "destroyEffectTemplate");
+  }
 
  protected:
   void OnAwake() override;

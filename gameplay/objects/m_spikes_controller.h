@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include "engine/core/field_check.h"
 
 #include "gameplay/objects/wall_controller.h"
 
@@ -13,6 +14,9 @@ class MSpikesController : public WallController {
   enum Side { kTriggerUp, kTriggerLeft, kTriggerRight, kTriggerDown };
 
   engine::Color SpritesColor() const override;
+  void CheckFields(engine::FieldCheck& check) const override {
+    check.Require(spikeTriggers, "spikeTriggers");
+  }
 
   std::array<engine::Handle<engine::GameObject>, 4> spikeTriggers;  // up, left, right, down
 

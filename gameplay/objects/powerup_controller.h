@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/records.h"
+#include "engine/core/field_check.h"
 #include "gameplay/objects/coin_controller.h"
 
 namespace game {
@@ -16,6 +17,11 @@ class PowerupController : public CoinController {
 
   void UpdateColor() override;
   void AplyReward() override;
+  void CheckFields(engine::FieldCheck& check) const override {
+    CoinController::CheckFields(check);
+    check.Require(effectTemplate, "effectTemplate");
+    check.Require(destroyEffectTemplate, "destroyEffectTemplate");
+  }
 
  protected:
   void OnAwake() override;

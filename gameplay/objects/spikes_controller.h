@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/field_check.h"
 #include "gameplay/objects/wall_controller.h"
 
 namespace game {
@@ -8,6 +9,8 @@ namespace game {
 class SpikesController : public WallController {
  public:
   engine::Color SpritesColor() const override { return gc->greenColor; }
+  // One picture of its own in place of quarters.
+  void CheckFields(engine::FieldCheck& /*check*/) const override {}
 
  protected:
   bool refreshesColor() const override { return false; }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <vector>
+#include "engine/core/field_check.h"
 
 #include "gameplay/objects/dot_controller.h"
 
@@ -17,6 +18,7 @@ class StarController : public DotController {
   float updateSpriteTimer = 0;
 
   void AplyReward() override {}
+  void CheckFields(engine::FieldCheck& check) const override { check.Require(sprites, "sprites"); }
 
  protected:
   void OnReset() override;

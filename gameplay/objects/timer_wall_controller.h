@@ -1,6 +1,7 @@
 #pragma once
 
 #include <vector>
+#include "engine/core/field_check.h"
 
 #include "engine/graphics/sprite_renderer.h"
 #include "gameplay/game_super_object.h"
@@ -19,6 +20,10 @@ class TimerWallController : public GameSuperObject {
   void ActivateWall();
   bool Activated() const { return activeTimer > 0; }
   virtual void UpdateColor();
+  void CheckFields(engine::FieldCheck& check) const override {
+    check.Require(spriteIdle, "spriteIdle");
+    check.Require(sprites, "sprites");
+  }
 
   float activeTime = 2;
   engine::Sprite spriteIdle;

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <vector>
+#include "engine/core/field_check.h"
 
 #include "engine/physics/box_collider.h"
 #include "gameplay/objects/dot_controller.h"
@@ -24,6 +25,7 @@ class TramplinController : public DotController {
   void ActivateTramplin();
   void AplyReward() override {}
   void OnRotated(int direction) override;
+  void CheckFields(engine::FieldCheck& check) const override { check.Require(sprites, "sprites"); }
 
  protected:
   void OnAwake() override;

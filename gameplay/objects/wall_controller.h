@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <vector>
+#include "engine/core/field_check.h"
 
 #include "engine/graphics/sprite_renderer.h"
 #include "gameplay/game_super_object.h"
@@ -30,6 +31,17 @@ class WallController : public GameSuperObject {
   static Piece PieceFor(Quarter quarter, const std::array<std::uint8_t, 9>& mask);
   // Shows or hides the four quarters together (the builder's reveal of extra bricks).
   void SetQuartersShown(bool shown);
+
+  void CheckFields(engine::FieldCheck& check) const override {
+    check.Require(tl, "tl"), check.Require(tr, "tr"), check.Require(dl, "dl"), check.Require(dr, "dr");
+    check.Require(spritesCornerUL, "spritesCornerUL"), check.Require(spritesCornerUR, "spritesCornerUR");
+    check.Require(spritesCornerDL, "spritesCornerDL"), check.Require(spritesCornerDR, "spritesCornerDR");
+    check.Require(spritesInnerUL, "spritesInnerUL"), check.Require(spritesInnerUR, "spritesInnerUR");
+    check.Require(spritesInnerDL, "spritesInnerDL"), check.Require(spritesInnerDR, "spritesInnerDR");
+    check.Require(spritesU, "spritesU"), check.Require(spritesL, "spritesL"),
+        check.Require(spritesR, "spritesR");
+    check.Require(spritesD, "spritesD"), check.Require(spritesFill, "spritesFill");
+  }
 
   // Per quarter (UL, UR, DL, DR) where a list has four entries; edges hold the two quarters on that side.
   std::vector<engine::Sprite> spritesCornerUL, spritesCornerUR, spritesCornerDL, spritesCornerDR;

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 
 #include "data/keys.h"
@@ -23,10 +24,12 @@ using testing::HasSubstr;
 class ProgramTest : public testing::Test {
  protected:
   // Answers the exit status; what the program printed is the resource "output".
-  int Run(const std::string& arguments, const fs::path& program = GAME_PROGRAM) {
-    const std::string command = "cd '" + folder_.path().string() +
-                                "' && env -u DISPLAY -u WAYLAND_DISPLAY '" + program.string() + "' " +
-                                arguments + " >output.txt 2>&1";
+  // `environment` is more arguments of env(1).
+  int Run(const std::string& arguments, const fs::path& program = GAME_PROGRAM,
+          const std::string& environment = "") {
+    const std::string command = "cd '" + folder_.path().string() + "' && env -u DISPLAY -u WAYLAND_DISPLAY " +
+                                environment + " '" + program.string() + "' " + arguments +
+                                " >output.txt 2>&1";
     const int status = std::system(command.c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   }
@@ -49,6 +52,22 @@ TEST_F(ProgramTest, AHeadlessRunReachesTheTitleAndLeavesItsDataBehind) {
   const test::Simulation reader(config);
   EXPECT_EQ(Keys::energyMax.Get(), 5);
   EXPECT_TRUE(SecurePlayerPrefs::HasKey(TimeManager::GetKeyForDeviceTimeStamp("zvrn.kfs")));
+}
+
+TEST_F(ProgramTest, AHeadlessRunKeepsToTheUsersFoldersAndStartsNoSoundServer) {
+  const fs::path home = folder_.path() / "home";
+  fs::create_directory(home);
+  ASSERT_EQ(Run("--headless --seconds 2", GAME_PROGRAM,
+                "-u XDG_CONFIG_HOME -u XDG_RUNTIME_DIR -u XDG_CACHE_HOME XDG_DATA_HOME= HOME='" +
+                    home.string() + "'"),
+            0)
+      << Output();
+  std::vector<std::string> written;
+  for (const auto& entry : fs::recursive_directory_iterator(home)) {
+    if (entry.is_symlink() || !entry.is_directory())
+      written.push_back(fs::relative(entry.path(), home).string());
+  }
+  EXPECT_THAT(written, testing::ElementsAre(".local/share/cinderclimb/preferences.db"));
 }
 
 TEST_F(ProgramTest, AFailedStartSaysWhy) {
@@ -81,15 +100,30 @@ TEST_F(ProgramTest, AStageAndAnArcadeStartCanBeShownBuilt) {
   }
 }
 
-TEST_F(ProgramTest, AMissingLevelFileEndsTheLoadingWithAMessage) {
+TEST_F(ProgramTest, AMissingOrEmptyLevelFileEndsTheLoadingWithAMessage) {
   const fs::path resources = folder_.path() / "Assets/Zvrn/Resources";
   fs::create_directories(resources);
   fs::copy(engine::Resources::DefaultRoot(), resources, fs::copy_options::recursive);
-  fs::remove(resources / "Maps/stages.bytes");
   fs::copy_file(GAME_PROGRAM, folder_.path() / "game");
+  const fs::path stages = resources / "Maps/stages.bytes";
+  const fs::path sections = resources / "Maps/sections.bytes";
+  const auto empty = [](const fs::path& file) { std::ofstream{file}; };
 
-  EXPECT_EQ(Run("--headless --seconds 6 --data-dir data", folder_.path() / "game"), 1);
-  EXPECT_THAT(Output(), HasSubstr("Maps/stages"));
+  const std::pair<std::function<void()>, const char*> cases[] = {
+      {[&] { fs::remove(stages); }, "Maps/stages"},
+      {[&] { empty(stages); }, "Maps/stages.bytes holds no usable stage"},
+      {[&] {
+         fs::copy_file(engine::Resources::DefaultRoot() / "Maps/stages.bytes", stages,
+                       fs::copy_options::overwrite_existing);
+         empty(sections);
+       },
+       "Maps/sections.bytes holds 0 usable Begin"},
+  };
+  for (const auto& [damage, message] : cases) {
+    damage();
+    EXPECT_EQ(Run("--headless --seconds 6 --data-dir data", folder_.path() / "game"), 1) << message;
+    EXPECT_THAT(Output(), HasSubstr(message));
+  }
 }
 
 }  // namespace

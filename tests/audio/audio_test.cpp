@@ -3,8 +3,11 @@
 #include <gmock/gmock.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
+#include <string>
 
+#include "engine/audio/audio_output.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/engine.h"
 #include "engine/core/scene.h"
@@ -47,6 +50,21 @@ class AudioTest : public testing::Test {
   test::LogCapture log_;
   Engine engine_;
 };
+
+TEST(AudioOutput, ASilentOutputStartsNoSoundSystem) {
+  // A fresh process, in which OpenAL has not yet chosen its drivers, and a home that shows what it wrote.
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  const test::TempDir home;
+  const auto openSilently = [&] {
+    unsetenv("ALSOFT_DRIVERS");
+    setenv("HOME", home.path().c_str(), 1);
+    unsetenv("XDG_CONFIG_HOME");
+    unsetenv("XDG_RUNTIME_DIR");
+    const AudioOutput output(/*silent=*/true);
+    std::_Exit(std::filesystem::is_empty(home.path()) ? 0 : 1);  // a sound server client leaves files here
+  };
+  EXPECT_EXIT(openSilently(), testing::ExitedWithCode(0), "");
+}
 
 TEST_F(AudioTest, WithoutASoundDeviceClipsStillPlayInTime) {
   Put("jingle.wav", Shipped("Audio/jingle_0"));

@@ -5,6 +5,9 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/engine.h"
+#include "engine/core/static_event.h"
+
 namespace engine {
 namespace {
 
@@ -67,6 +70,24 @@ TEST(Event, ATargetThatIsGoneNoLongerCounts) {
 
   EXPECT_EQ(log, "");
   EXPECT_TRUE(event.empty());
+}
+
+struct Broadcaster {
+  static inline StaticEvent<int> OnNews;
+};
+
+TEST(StaticEvent, EachLaunchStartsWithNoSubscribers) {
+  std::string log;
+  {
+    const Engine first;
+    Broadcaster::OnNews.Subscribe([&log](int news) { log += std::to_string(news); });
+    Broadcaster::OnNews.Raise(1);
+  }
+  Broadcaster::OnNews.Raise(2);  // between launches
+  const Engine second;
+  Broadcaster::OnNews.Raise(3);
+  EXPECT_EQ(log, "1");
+  EXPECT_TRUE(Broadcaster::OnNews.empty());
 }
 
 }  // namespace

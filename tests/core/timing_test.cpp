@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
 #include <stdexcept>
 #include <vector>
@@ -223,6 +224,111 @@ TEST_F(TimingTest, AfterAHitchDueCallsComeEarliestFirstAndRepeatingOnesOnce) {
   EXPECT_EQ(order, "abcd");
   Step(1);
   EXPECT_EQ(order, "abcda");
+}
+
+// Cancelling every call of an owner keeps no list of its own; these are the ways it could go stale.
+TEST_F(TimingTest, CancellingEveryCallOfAnOwnerEndsJustThoseUpToThatMoment) {
+  const struct {
+    const char* what;
+    std::function<void(Actor& actor, Actor& other)> arrange;
+    std::vector<int> marks;
+    bool actorInvoking;
+  } cases[] = {
+      {"cancelled, then given a new call",
+       [](Actor& actor, Actor&) {
+         actor.Invoke(&Actor::MarkTwice, 0.1);
+         actor.CancelInvoke();
+         actor.Invoke(&Actor::Mark, 0.2);
+       },
+       {12},
+       false},
+      {"cancelled from inside its own repeating call",
+       [](Actor& actor, Actor&) {
+         actor.InvokeRepeating([&actor] { actor.Mark(), actor.CancelInvoke(); }, 0.1, 0.1);
+       },
+       {6},
+       false},
+      {"another owner cancelled",
+       [](Actor& actor, Actor& other) {
+         actor.InvokeRepeating(&Actor::Mark, 0.1, 0.2);
+         other.Invoke(&Actor::MarkTwice, 0.1);
+         other.CancelInvoke();
+       },
+       {6, 18},
+       true},
+      {"one call cancelled, then all, then one more added",
+       [](Actor& actor, Actor&) {
+         actor.Invoke(&Actor::Mark, 0.1);
+         actor.Invoke(&Actor::MarkTwice, 0.1);
+         actor.CancelInvoke(&Actor::MarkTwice);
+         actor.CancelInvoke();
+         actor.CancelInvoke(&Actor::Mark);
+         actor.Invoke(&Actor::MarkTwice, 0.3);
+       },
+       {18, 18},
+       false},
+      {"a call made once is no longer pending",
+       [](Actor& actor, Actor&) { actor.Invoke(&Actor::Mark, 0.1); },
+       {6},
+       false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    marks_.clear();
+    Actor& actor = NewActor();
+    Actor& other = NewActor();
+    const int start = static_cast<int>(time_.frameCount());
+    c.arrange(actor, other);
+    Step(20);
+    std::vector<int> marks = marks_;
+    for (int& mark : marks) mark -= start;
+    EXPECT_EQ(marks, c.marks);
+    EXPECT_EQ(actor.IsInvoking(), c.actorInvoking);
+    EXPECT_FALSE(other.IsInvoking());
+    Destroy(actor.gameObject());
+    Destroy(other.gameObject());
+    Step(1);
+  }
+}
+
+TEST_F(TimingTest, ANewOwnerInheritsNothingOfAGoneOneInTheSameSlot) {
+  for (int round = 0; round < 3; ++round) {
+    Actor& doomed = NewActor();
+    doomed.Invoke(&Actor::Mark, 0.5);
+    doomed.CancelInvoke();
+    doomed.InvokeRepeating(&Actor::Mark, 0.5, 0.5);
+    const std::uint32_t slot = doomed.id().slot;
+    Destroy(doomed.gameObject());
+    Step(1);
+    Actor& next = NewActor();
+    ASSERT_EQ(next.id().slot, slot) << "the table hands out the slot given back last";
+    EXPECT_FALSE(next.IsInvoking());
+    next.Invoke(&Actor::Mark, 0.1);
+    EXPECT_TRUE(next.IsInvoking());
+  }
+  marks_.clear();
+  Step(60);
+  EXPECT_EQ(marks_.size(), 3u);
+}
+
+TEST_F(TimingTest, StoppingEveryRoutineOfAnOwnerLeavesOtherOwnersAndLaterRoutines) {
+  Actor& other = NewActor();
+  const RoutineHandle early = actor_.StartCoroutine(actor_.MarkAfter(NextFrame()));
+  const RoutineHandle first = actor_.StartCoroutine(actor_.MarkAfter(WaitForSeconds(1)));
+  const RoutineHandle waiting = actor_.StartCoroutine(actor_.MarkAfter(first));
+  const RoutineHandle others = other.StartCoroutine(other.MarkAfter(WaitForSeconds(0.5)));
+  Step(2);
+  EXPECT_FALSE(early.running());
+  actor_.StopAllCoroutines();
+  EXPECT_FALSE(first.running());
+  EXPECT_FALSE(waiting.running());
+  EXPECT_TRUE(others.running());
+  const RoutineHandle later = actor_.StartCoroutine(actor_.MarkAfter(WaitForSeconds(0.5)));
+  actor_.StopAllCoroutines();
+  actor_.StartCoroutine(actor_.MarkAfter(WaitForSeconds(0.5)));
+  Step(90);
+  EXPECT_FALSE(later.running());
+  EXPECT_THAT(marks_, ElementsAre(1, 30, 32));
 }
 
 }  // namespace

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <string>
+#include <vector>
+
 #include "engine/core/engine.h"
 #include "engine/core/scene.h"
 #include "tests/support/log_capture.h"
@@ -70,6 +74,63 @@ TEST(Transform, ImpossibleParentsLeaveTheObjectSound) {
   object.SetParent(&Posed({}, 0, {0, 0}));
   EXPECT_EQ(object.localPosition(), (Vec2{1, 2}));
   EXPECT_EQ(object.localScale(), (Vec2{1, 1}));
+}
+
+// Children taken away anywhere leave no trace in the order, the count or the sibling indices.
+TEST(Transform, ChildrenKeepTheirOrderWhicheverChildLeaves) {
+  struct Step {
+    char op;  // 'x' takes the child away, 'd' destroys it, 'i' moves it to `index`, 'n' adds it, 'r' reads
+    char name;
+    int index = 0;
+  };
+  const struct {
+    std::vector<Step> steps;
+    std::string order;
+  } cases[] = {
+      {{{'x', 'a'}}, "bcdef"},
+      {{{'x', 'f'}}, "abcde"},
+      {{{'x', 'a'}, {'x', 'c'}, {'x', 'e'}}, "bdf"},
+      {{{'x', 'f'}, {'x', 'e'}, {'x', 'd'}, {'x', 'c'}, {'x', 'b'}, {'x', 'a'}}, ""},
+      {{{'x', 'b'}, {'n', 'g'}, {'x', 'f'}}, "acdeg"},
+      {{{'x', 'b'}, {'r', 0}, {'x', 'd'}, {'i', 'f', 0}}, "face"},
+      {{{'x', 'a'}, {'i', 'c', 99}}, "bdefc"},
+      {{{'x', 'e'}, {'i', 'b', 3}, {'x', 'a'}}, "cdbf"},
+      {{{'d', 'b'}, {'d', 'a'}, {'x', 'f'}}, "cde"},
+      {{{'d', 'c'}, {'n', 'g'}, {'i', 'g', 1}}, "agbdef"},
+  };
+  Engine engine;
+  Transform& elsewhere = NewObject("elsewhere").transform();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.order);
+    GameObject& parent = NewObject("parent");
+    std::map<char, Transform*> named;
+    for (const char name : std::string("abcdef"))
+      named[name] = &parent.AddChild(std::string(1, name)).transform();
+    for (const Step& step : c.steps) {
+      if (step.op == 'x') named[step.name]->SetParent(&elsewhere);
+      if (step.op == 'd') {
+        Destroy(named[step.name]->gameObject());
+        engine.Step(0.02);
+      }
+      if (step.op == 'i') named[step.name]->setSiblingIndex(step.index);
+      if (step.op == 'n') named[step.name] = &parent.AddChild(std::string(1, step.name)).transform();
+      if (step.op == 'r') {
+        EXPECT_EQ(std::ssize(parent.transform().children()), parent.transform().childCount());
+      }
+    }
+    ASSERT_EQ(parent.transform().childCount(), std::ssize(c.order)) << "counted before any read";
+    std::string order;
+    for (const char name : c.order) {
+      const int index = named[name]->siblingIndex();
+      EXPECT_EQ(index, std::ssize(order)) << name;
+      EXPECT_EQ(&parent.transform().GetChild(index), named[name]);
+      order += name;
+    }
+    std::string listed;
+    for (const Transform* child : parent.transform().children()) listed += child->gameObject().name();
+    EXPECT_EQ(listed, c.order);
+    Destroy(parent);
+  }
 }
 
 }  // namespace

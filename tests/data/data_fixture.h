@@ -33,14 +33,30 @@ class DataFixture : public testing::Test {
     ASSERT_TRUE(sim.RunUntil([] { return clock().IsReady(); }));
   }
 
-  // Replaces the level files by so many stages of one tile and two Easy sections, and loads them.
+  // Loads so many stages of one tile, and a library of two Easy sections, one and two rows high, followed by
+  // seven one-row sections of every kind.
   void LoadLevels(int stageCount) {
+    std::string sections = Section(SectionType::Easy, 1) + Section(SectionType::Easy, 2);
+    for (int kind = 0; kind < kSectionTypeCount; ++kind) {
+      for (int i = 0; i < 7; ++i) sections += Section(static_cast<SectionType>(kind), 1);
+    }
+    LoadLevelFiles(std::string(stageCount * 4, '\1'), sections);
+  }
+
+  // Replaces the level files and loads them.
+  void LoadLevelFiles(const std::string& stages, const std::string& sections) {
     const std::filesystem::path root = scratch.path() / "resources";
     engine::CacheFolder files(root);
-    files.Write("Maps/stages.bytes", std::string(stageCount * 4, '\1'));
-    files.Write("Maps/sections.bytes", "\1\15" + std::string(13, '\3') + "\1\32" + std::string(26, '\3'));
+    files.Write("Maps/stages.bytes", stages);
+    files.Write("Maps/sections.bytes", sections);
     engine::Service<engine::Resources>() = engine::Resources(root);
     dm().LoadGameStagesAndSections();
+  }
+
+  // A sections record of walls.
+  static std::string Section(SectionType kind, int rows) {
+    const int tiles = rows * kSectionWidth;
+    return std::string{static_cast<char>(kind), static_cast<char>(tiles)} + std::string(tiles, '\3');
   }
 
   void Launch() {

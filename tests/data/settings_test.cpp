@@ -22,11 +22,14 @@ TEST(Settings, AFaultyFileIsAStartupErrorThatQuotesNoSecret) {
 
   const std::string keyed = R"({"secureKey": ")" + kKey;
   const std::string complete = keyed + R"(", "signingText": "0123456789ABCDEF")";
-  const std::pair<std::string, const char*> cases[] = {{keyed, "JSON"},
-                                                       {"[]", "JSON"},
-                                                       {keyed + "x\"}", "32 characters as secureKey"},
-                                                       {keyed + "\"}", "16 characters as signingText"},
-                                                       {complete + R"(, "timeServer": 5})", "timeServer"}};
+  const std::pair<std::string, const char*> cases[] = {
+      {keyed, "JSON"},
+      {"[]", "JSON"},
+      {keyed + "x\"}", "32 bytes as secureKey"},
+      {keyed + "\"}", "16 bytes as signingText"},
+      {keyed + R"(", "signingText": "éééééééééééééééé"})",
+       "16 bytes as signingText"},  // 16 characters, 32 bytes
+      {complete + R"(, "timeServer": 5})", "timeServer"}};
   engine::CacheFolder folder(temp.path());
   for (const auto& [file, reason] : cases) {
     folder.Write("settings.json", file);

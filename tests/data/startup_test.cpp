@@ -4,6 +4,7 @@
 
 #include "ads/ads_manager.h"
 #include "data/settings.h"
+#include "engine/core/startup_error.h"
 #include "engine/graphics/camera.h"
 #include "engine/services/localization.h"
 #include "engine/ui/canvas.h"
@@ -15,6 +16,7 @@
 namespace game {
 namespace {
 
+using namespace std::string_literals;
 using testing::ElementsAre;
 
 TEST(KeyTable, NoTwoRowsShareAKey) {
@@ -88,6 +90,32 @@ TEST_F(StartupTest, OnlyANewVersionRewritesTheTuningAndProgressIsKept) {
   EXPECT_TRUE(dm().IsMaskPurchased(3));
 }
 
+// A launch's subscribers go with it, though the data store's events are static: one that pointed into the
+// last launch would be called on objects that are gone.
+TEST_F(StartupTest, ARelaunchStartsWithNoSubscribersOfTheStoresEvents) {
+  std::string heard;
+  const auto subscribeAll = [&](char tag) {
+    DataManager::OnCoinsChanged.Subscribe([&heard, tag] { heard += tag; });
+    DataManager::OnScoreChanged.Subscribe([&heard, tag](int) { heard += tag; });
+    DataManager::OnStarsChanged.Subscribe([&heard, tag](int) { heard += tag; });
+  };
+  const auto raiseAll = [] {
+    dm().setTutorCoins(1);
+    dm().setCurrentScore(2);
+    dm().setStageStarsCollected(3);
+  };
+  subscribeAll('a');
+  raiseAll();
+  EXPECT_EQ(heard, "aaa");
+
+  Relaunch();
+  raiseAll();
+  EXPECT_EQ(heard, "aaa");
+  subscribeAll('b');
+  raiseAll();
+  EXPECT_EQ(heard, "aaabbb");
+}
+
 TEST_F(StartupTest, DefaultsThatWereCutShortAreNotTakenAsWritten) {
   Sql("DELETE FROM prefs WHERE key = 'zvrn.krusm';"
       "CREATE TRIGGER cut BEFORE INSERT ON prefs WHEN new.key = 'zvrn.krusm' BEGIN SELECT raise(ABORT, "
@@ -112,6 +140,83 @@ TEST_F(StartupTest, AnUnfinishedTutorialStartsOverAndLosesWhatItHandedOut) {
   EXPECT_EQ(dm().coinsCount() + dm().tutorCoins(), 0);
 }
 
+TEST_F(StartupTest, AnUnreadableTutorialStageNeverCostsTheStoryProgress) {
+  const struct {
+    const char* change;
+    const char* storyAfter;  // of the records "0 0 0 1"
+  } cases[] = {
+      {"SET kind = 2, value = '15'", "0 0 0 1"},
+      {"SET kind = 1, value = 15.0", "0 0 0 1"},
+      {"SET value = '15'", "0 0 0 1"},
+      {"SET value = NULL", "0 0 0 1"},
+      {"SET value = -9223372036854775808", "0 0 0 1"},
+      {"SET value = 256", "0 0 0 1"},
+      {"SET kind = 1, value = 14.5", "0 0 0 1"},
+      {"SET kind = 2, value = 'done'", "0 0 0 1"},
+      {"SET kind = 2, value = '14'", "0"},  // readable, and unfinished
+  };
+  for (const auto& [change, storyAfter] : cases) {
+    dm().setTutorialStage(TutorialStage::Complete);
+    dm().setStoryStages("0 0 0 1");
+    Sql((std::string("UPDATE prefs ") + change + " WHERE key = 'zvrn.ktst'").c_str());
+    const test::LogCapture quiet;
+    Relaunch();
+    EXPECT_EQ(dm().storyStages(), storyAfter) << change;
+    EXPECT_EQ(dm().tutorialComplete(), storyAfter != std::string_view("0")) << change;
+  }
+
+  // Without records past the first stage nothing tells a finished tutorial from a first launch.
+  Sql("DELETE FROM prefs WHERE key = 'zvrn.ktst'");
+  Relaunch();
+  EXPECT_EQ(dm().tutorialStage(), TutorialStage::Controls);
+  dm().setStoryStages("0 0 0 1");
+  Sql("DELETE FROM prefs WHERE key = 'zvrn.ktst'");
+  Relaunch();
+  EXPECT_TRUE(dm().tutorialComplete());
+  EXPECT_EQ(dm().storyStages(), "0 0 0 1");
+  EXPECT_EQ(Sql("SELECT kind || '/' || value FROM prefs WHERE key = 'zvrn.ktst'"), "0/15");
+}
+
+TEST_F(StartupTest, LevelFilesWithNothingToPlayStopTheStartNamingTheFile) {
+  using enum SectionType;
+  // The fewest one-row sections the arcade needs, with `count` of `kind` in place of its own.
+  const auto library = [](SectionType kind, int count) {
+    std::string sections;
+    for (int k = 0; k < kSectionTypeCount; ++k) {
+      const auto type = static_cast<SectionType>(k);
+      int needed = type == Begin ? 3 : type == BonusRun ? 7 : type == BonusPipes ? 5 : 1;
+      if (type == kind) needed = count;
+      for (int i = 0; i < needed; ++i) sections += Section(type, 1);
+    }
+    return sections;
+  };
+  std::string emptySections;
+  for (int i = 0; i < 5'000; ++i) emptySections += "\1\0"s;
+  const std::string oneStage = "\0\1\1\3"s;
+  LoadLevelFiles(oneStage, library(Tutorial, 0));
+  EXPECT_EQ(dm().stagesCount(), 1);
+
+  const struct {
+    std::string stages, sections;
+    const char* message;
+  } cases[] = {
+      {"", library(Tutorial, 0), "Maps/stages.bytes holds no usable stage"},
+      {"\0\0\0\5\0\3"s, library(Tutorial, 0), "Maps/stages.bytes holds no usable stage"},
+      {oneStage, "", "Maps/sections.bytes holds 0 usable Begin sections where the arcade needs 3"},
+      {oneStage, emptySections, "Maps/sections.bytes holds 0 usable Begin sections"},
+      {oneStage, library(BonusRun, 6),
+       "Maps/sections.bytes holds 6 usable BonusRun sections where the arcade needs 7"},
+      {oneStage, library(Easy, 0) + "\1\14"s + std::string(12, '\3'), "holds 0 usable Easy sections"},
+      {oneStage, library(Snake, 0), "holds 0 usable Snake sections"},
+  };
+  for (const auto& [stages, sections, message] : cases) {
+    Relaunch();  // stages add up within a launch
+    EXPECT_THAT([&] { LoadLevelFiles(stages, sections); },
+                testing::ThrowsMessage<engine::StartupError>(testing::HasSubstr(message)))
+        << message;
+  }
+}
+
 TEST_F(StartupTest, ADebugBuildSkipsTheTutorialOpensTheStagesAndKeepsTheAds) {
   dm().setRcNoAdsPurchased(true);
   sim.config().application.debugBuild = true;
@@ -129,24 +234,29 @@ TEST_F(StartupTest, ListenersOfAnEarlierLaunchAreForgotten) {
   EXPECT_THAT(*scores, ElementsAre(1));
 }
 
-TEST_F(StartupTest, EveryLaunchIsInChineseAndTheStoredChoiceCannotBeChosen) {
+// The stored choice is not in use at launch, so choosing it must still switch the texts.
+TEST_F(StartupTest, EveryLaunchIsInChineseAndTheStoredChoiceCanBeChosen) {
   FirstLaunchOn("german");
   const auto changes = Record(DataManager::OnLanguageChanged);
-  dm().setCurrentLanguage("german");
   dm().setCurrentLanguage("klingon");
   EXPECT_EQ(Keys::currentLanguage.Get(), "german");
   EXPECT_EQ(dm().currentLanguage(), "chinese");
   EXPECT_EQ(textCode(), "zh-CHT");
 
-  dm().setCurrentLanguage("english");
-  EXPECT_THAT(*changes, ElementsAre("english"));
-  EXPECT_EQ(textCode(), "en");
-
-  Relaunch();
-  dm().setCurrentLanguage("english");
-  EXPECT_EQ(textCode(), "zh-CHT");
   dm().setCurrentLanguage("german");
+  EXPECT_EQ(dm().currentLanguage(), "german");
   EXPECT_EQ(textCode(), "de");
+  dm().setCurrentLanguage("german");
+  EXPECT_THAT(*changes, ElementsAre("german")) << "the language in use changes nothing";
+
+  dm().setCurrentLanguage("english");
+  Relaunch();
+  EXPECT_EQ(textCode(), "zh-CHT");
+  dm().setCurrentLanguage("english");
+  EXPECT_EQ(textCode(), "en");
+  dm().setCurrentLanguage("chinese");
+  EXPECT_EQ(Keys::currentLanguage.Get(), "chinese");
+  EXPECT_EQ(textCode(), "zh-CHT");
 
   FirstLaunchOn("chinesesimplified");
   EXPECT_EQ(Keys::currentLanguage.Get(), "english");

@@ -13,9 +13,11 @@
 #include "engine/services/preferences.h"
 #include "engine/ui/rect_transform.h"
 #include "frontend/canvas_size_controller.h"
+#include "frontend/popups/popup_controller.h"
 #include "frontend/state/screen_roles.h"
 #include "tests/support/fake_publisher_plugin.h"
 #include "tests/support/game_driver.h"
+#include "tests/support/log_capture.h"
 #include "tests/support/matchers.h"
 
 namespace game {
@@ -52,15 +54,15 @@ struct FakeHub : Recorder, HubRole {
   void BtnMoreCoinsPressed() override { Note("coinsPage"); }
 };
 
-// Closes on the back key, as most popups do.
-struct FakePopup : Recorder, ShopTabBarRole {
-  using Recorder::Recorder;
-  void Update() override {
-    if (!GameStateController::instance->BackKeyDownFor(gameObject())) return;
-    Note("close:" + gameObject().name());
+// Closes on the back key at once, where a real popup would take its time.
+struct FakePopup : PopupController, ShopTabBarRole {
+  explicit FakePopup(std::string* heard) : log(heard) {}
+  void BackKeyPressed() override {
+    *log += "close:" + gameObject().name() + " ";
     engine::Destroy(gameObject());
   }
-  void BtnCoinsPressed() override { Note("coinsTab"); }
+  void BtnCoinsPressed() override { *log += "coinsTab "; }
+  std::string* log;
 };
 
 // The real main scene, with stand-ins for the screens and two popups.
@@ -154,25 +156,29 @@ TEST_F(GameStateControllerTest, EachPressOfTheBackKeyGoesToTheTopmostPopupAlone)
 
 TEST_F(GameStateControllerTest, EveryPopupOpensItsOwnTemplateWithTheInputOff) {
   using States = GameStateController;
-  const std::pair<void (States::*)(), std::string> cases[] = {
-      {&States::ShowSettings, "settings"},
-      {&States::ShowLanguages, "languages"},
-      {&States::ShowCredits, "credits"},
-      {&States::ShowSharing, "sharing"},
-      {&States::ShowConfirmExit, "confirm exit"},
-      {&States::ShowPause, "pause"},
-      {&States::ShowSaveGame, "revive"},
-      {&States::ShowStageResults, "stage results"},
-      {&States::ShowStageDefeat, "stage defeat"},
-      {&States::ShowStageInfo, "stage info"},
-      {&States::ShowNewLevel, "new level"},
-      {&States::ShowMissions, "missions"},
-      {&States::ShowRoulette, "prize wheel"},
-      {&States::ShowShop, "shop"},
-      {&States::ShowEnergyRefill, "energy refill"},
-      {&States::ShowSpecialOffer, "special offer"},
+  using Field = GameStateController::ObjectRef States::*;
+  const std::tuple<void (States::*)(), Field, std::string> cases[] = {
+      {&States::ShowSettings, &States::settingsPopupTemplate, "settings"},
+      {&States::ShowLanguages, &States::languagesPopupTemplate, "languages"},
+      {&States::ShowCredits, &States::creditsPopupTemplate, "credits"},
+      {&States::ShowSharing, &States::sharingPopupTemplate, "sharing"},
+      {&States::ShowConfirmExit, &States::confirmExitTemplate, "confirm exit"},
+      {&States::ShowPause, &States::pausePopupTemplate, "pause"},
+      {&States::ShowSaveGame, &States::saveGamePopupTemplate, "revive"},
+      {&States::ShowStageResults, &States::stageResultsTemplate, "stage results"},
+      {&States::ShowStageDefeat, &States::stageDefeatTemplate, "stage defeat"},
+      {&States::ShowStageInfo, &States::stageInfoTemplate, "stage info"},
+      {&States::ShowNewLevel, &States::newLevelPopupTemplate, "new level"},
+      {&States::ShowMissions, &States::missionsPopupTemplate, "missions"},
+      {&States::ShowRoulette, &States::roulettePopupTemplate, "prize wheel"},
+      {&States::ShowShop, &States::shopPopupTemplate, "shop"},
+      {&States::ShowEnergyRefill, &States::energyRefillTemplate, "energy refill"},
+      {&States::ShowSpecialOffer, &States::specialOfferTemplate, "special offer"},
   };
-  for (const auto& [show, name] : cases) {
+  for (const auto& [show, field, name] : cases) {
+    // Screens still to come may have no popup behind their template yet.
+    GameObject& original = *(states().*field);
+    if (!original.GetComponent<PopupController>()) original.AddComponent<PopupController>();
     states().setTouchesEnabled(true);
     (states().*show)();
     simulation_.Step();
@@ -185,6 +191,48 @@ TEST_F(GameStateControllerTest, EveryPopupOpensItsOwnTemplateWithTheInputOff) {
   states().ShowAskNotif();  // not before the tutorial is complete
   EXPECT_EQ(OnCanvas().back(), "special offer");
   EXPECT_TRUE(states().touchesEnabled());
+}
+
+// Nothing would switch the input on again, and every button of the game would be dead.
+TEST_F(GameStateControllerTest, TheInputComesBackWhenAPopupCannotOpen) {
+  test::LogCapture log;
+  GameObject& disabled = engine::NewTemplate("disabled");
+  disabled.AddComponent<PopupController>().setEnabled(false);
+  GameObject& hidden = engine::NewTemplate("hidden");
+  hidden.AddComponent<PopupController>();
+  hidden.SetActive(false);
+  const struct {
+    const char* what;
+    GameStateController::ObjectRef popupTemplate;
+  } cases[] = {
+      {"no template", {}},
+      {"a template that is no popup", engine::NewTemplate("plain")},
+      {"a popup that is switched off", disabled},
+      {"an inactive popup", hidden},
+  };
+  for (const auto& c : cases) {
+    states().setTouchesEnabled(true);
+    states().settingsPopupTemplate = c.popupTemplate;
+    states().ShowSettings();
+    simulation_.Run(1);
+    EXPECT_TRUE(states().touchesEnabled()) << c.what;
+  }
+  EXPECT_THAT(log.lines(), testing::Contains(testing::HasSubstr("popup")).Times(4));
+
+  // Nor may a popup that goes while it comes in or goes out.
+  states().settingsPopupTemplate = Template<FakePopup>("settings");
+  for (const bool closing : {false, true}) {
+    states().ShowSettings();
+    simulation_.Run(closing ? 1 : 0.1);
+    auto* popup = states().mainCanvas->GetComponentInChildren<FakePopup>();
+    ASSERT_NE(popup, nullptr);
+    if (closing) popup->Close();
+    simulation_.Run(0.1);
+    EXPECT_FALSE(states().touchesEnabled());
+    engine::Destroy(popup->gameObject());
+    simulation_.Step();
+    EXPECT_TRUE(states().touchesEnabled()) << (closing ? "closing" : "opening");
+  }
 }
 
 TEST_F(GameStateControllerTest, RequestsReachTheScreenThatAnswersThemAndNoOther) {
@@ -243,6 +291,27 @@ TEST_F(GameStateControllerTest, ThereIsOneLoadingOverlayAtMostAndTheLastCallOfAF
   EXPECT_TRUE(states().touchesEnabled());
 
   states().ShowLoadingOverlay(false);
+  simulation_.Step();
+  EXPECT_THAT(OnCanvas(), testing::IsEmpty());
+}
+
+// The data store reaches the overlay through the screens' role, never by knowing the front end.
+TEST_F(GameStateControllerTest, TheStoresAnswersShowAndHideTheLoadingOverlay) {
+  Enter(GameState::Undefined);
+  DataManager& data = *DataManager::Instance();
+  data.IapPurchase(0);  // no store here: the overlay comes and goes in one call
+  simulation_.Step();
+  EXPECT_THAT(OnCanvas(), testing::IsEmpty());
+
+  states().ShowLoadingOverlay(true);
+  simulation_.Step();
+  data.IapPurchaseFailed(0);
+  simulation_.Step();
+  EXPECT_THAT(OnCanvas(), testing::IsEmpty());
+
+  states().ShowLoadingOverlay(true);
+  simulation_.Step();
+  data.IapPurchased(0, 0, "");
   simulation_.Step();
   EXPECT_THAT(OnCanvas(), testing::IsEmpty());
 }

@@ -87,6 +87,23 @@ TEST_F(MusicControllerTest, AFadeInOnAMutedLaunchIsHeardFromUnmutingOn) {
   EXPECT_FLOAT_EQ(source().volume(), 0.8f);
 }
 
+// Leaving the title fades its music out; a player who mutes then and unmutes on the hub hears the hub's.
+TEST_F(MusicControllerTest, NewMusicStartedWhileMutedIsHeardAtItsVolumeOnUnmuting) {
+  for (const double fadeOutSeconds : {0.5, 5.0}) {  // over, and still running when muted
+    music().FadeAudioClipIn(clip_, 0.1f, 0);
+    simulation_.Run(1);
+    music().FadeMusicOut(static_cast<float>(fadeOutSeconds));
+    simulation_.Run(0.6);
+    Mute(true);
+    music().FadeAudioClipIn(clip_, 1, 0);
+    simulation_.Run(1);
+    Mute(false);
+    simulation_.Run(1);
+    EXPECT_TRUE(source().isPlaying()) << fadeOutSeconds;
+    EXPECT_FLOAT_EQ(source().volume(), 0.8f) << fadeOutSeconds;
+  }
+}
+
 TEST_F(MusicControllerTest, UnmutingStartsNothingAfterAFadeOutOrWithoutAClip) {
   music().FadeAudioClipIn(clip_, 1, 0);
   Mute(true);

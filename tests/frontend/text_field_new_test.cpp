@@ -3,7 +3,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <ranges>
+
 #include "data/data_manager.h"
+#include "engine/ui/canvas.h"
 #include "frontend/text/label.h"
 #include "tests/support/log_capture.h"
 #include "tests/support/matchers.h"
@@ -151,6 +154,32 @@ TEST_F(TextFieldNewTest, TheTextCanTakeItsOpacityFromTheBackground) {
   label.GetComponent<engine::Image>()->color.a = 0.25f;  // as a tween does
   simulation_.Step();
   EXPECT_EQ(label.textComponent->color, (Color{1, 0, 0, 0.25f}));
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+// A price reads "@" and a number; the coin must show as a picture in every language's font.
+TEST_F(TextFieldNewTest, CoinAndShieldSignsShowAsPicturesInEveryLanguage) {
+  engine::GameObject& canvas = engine::NewObject("canvas");
+  canvas.AddComponent<engine::Canvas>();
+  TextFieldNew& price = AddLabel(canvas, "", TextFontSize::Medium, {-30, 0});
+  TextFieldNew& number = AddLabel(canvas, "", TextFontSize::Medium, {30, 0});
+  for (const std::string_view language :
+       DataManager::languages | std::views::transform(&Language::Entry::name)) {
+    Speak(language);
+    price.setText("@250 ^3");
+    number.setText("250 3");
+    simulation_.Step();
+    const float pictures = BoxOf(price).x - BoxOf(number).x;
+    EXPECT_GT(pictures, 10) << language << ": two pictures in place of two characters";
+    const test::Screenshot shot = simulation_.Screenshot();
+    EXPECT_GT(shot.Count(0xffdd4a), 5) << language << ": the coin's gold";
+    EXPECT_GT(shot.Count(0x4a86ff), 5) << language << ": the shield's blue";
+  }
 }
 
 }  // namespace

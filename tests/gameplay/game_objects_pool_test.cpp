@@ -15,6 +15,10 @@ class Probe : public GameSuperObject {
   bool lastRemovalWithEffect = false;
   std::vector<engine::Handle<engine::GameObject>> takesAlong;
 
+  bool Ahead(const engine::Transform& other, engine::Vec2 direction, float reduce) const {
+    return CollidedWithTransformAndDirection(other, direction, reduce);
+  }
+
  protected:
   void OnUpdate() override { ++updates; }
   void OnFixedUpdate() override { ++fixedUpdates; }
@@ -205,6 +209,30 @@ TEST_F(PoolTest, ResetBindsToTheRunAndRemovalUnbinds) {
   EXPECT_TRUE(probe.removed());
   EXPECT_FALSE(probe.playerTransform);
   EXPECT_TRUE(probe.lastRemovalWithEffect);
+}
+
+TEST_F(PoolTest, WhatLiesLessThanATileAheadAlongADirection) {
+  Probe& self = TakeLive(&BuildProbe, {1, 1});
+  struct Case {
+    engine::Vec2 other;
+    engine::Vec2 direction;
+    float reduce;
+    bool ahead;
+  };
+  const Case cases[] = {
+      {{5, 5}, {0, 0}, 0, true},           // no direction: anything
+      {{1.11f, 1}, {1, 0}, 0, true},       // just under a tile to the right
+      {{1.12f, 1}, {1, 0}, 0, false},      // a whole tile
+      {{1.11f, 1}, {1, 0}, 0.02f, false},  // the reach shrinks
+      {{0.5f, 1}, {1, 0}, 0, true},        // behind counts along a positive axis
+      {{0.89f, 1}, {-1, 0}, 0, true},     {{1, 1.2f}, {0, 1}, 0, false}, {{1.05f, 1.05f}, {1, 1}, 0, true},
+  };
+  Probe& other = TakeLive();
+  for (const Case& c : cases) {
+    other.transform().setPosition(c.other);
+    EXPECT_EQ(self.Ahead(other.transform(), c.direction, c.reduce), c.ahead)
+        << c.other.x << ", " << c.other.y;
+  }
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "gameplay/objects/trigger_snake.h"
 #include "gameplay/objects/wall_controller.h"
 #include "tests/gameplay/maze_fixture.h"
+#include "tests/support/log_capture.h"
 
 namespace game {
 namespace {
@@ -336,7 +337,8 @@ TEST_F(LevelLoaderTest, EachStepOfASectionTakesAFrame) {
     LevelLoader& fresh = engine::NewObject("another layer").AddComponent<LevelLoader>();
     SetLevelTemplates(fresh);
     fresh.InitWithSectionOffset(0, 0);
-    SectionSettings settings = Settings({W, T::Dot, T::Enter}, 3);
+    const Tiles tiles{W, T::Dot, T::Enter};  // the queue holds a view of them
+    SectionSettings settings = Settings(tiles, 3);
     settings.inverted = c.inverted;
     settings.removeEnemies = c.removeEnemies;
     fresh.AddTiles(settings);
@@ -371,6 +373,21 @@ TEST_F(LevelLoaderTest, ABuilderGivenSectionsWhileSwitchedOffBuildsThemOnceOn) {
   loader->gameObject().SetActive(true);
   ASSERT_TRUE(sim.RunUntil([&] { return loader->queuedCount() == 0; }));
   EXPECT_EQ(Placed("exit").size(), 1u);
+}
+
+TEST_F(LevelLoaderTest, ASectionShorterThanItsSizeSaysSoAndBuildsWhatItHas) {
+  Init(-1);
+  const test::LogCapture log;
+  const Tiles tiles{T::Exit, W, T::Dot};
+  SectionSettings settings = Settings(tiles, 3);
+  settings.height = 4;  // claims four rows
+  Build(settings);
+  EXPECT_EQ(loader->queuedCount(), 0u);
+  EXPECT_EQ(Placed("exit").size(), 1u);
+  EXPECT_EQ(Placed("dot").size(), 1u);
+  EXPECT_THAT(log.lines(), testing::Contains(testing::HasSubstr("3 x 4")));
+  // The next section starts above all four rows.
+  EXPECT_THAT(loader->sectionOffset(), test::IsNear({0, 0.48f}));
 }
 
 }  // namespace

@@ -154,7 +154,7 @@ TEST_F(StartupTest, ThePrivacySwitchHoldsThePlayerBackUntilItIsOn) {
   auto& publisher = test::FakePublisherPlugin::Install();
   publisher.states = {{"120", "3,30"}, {"400", "1,0"}, {"902", "1"}};
   test::LaunchPastIntro(simulation_);
-  EXPECT_THAT(publisher.commands, ElementsAre("120", "904"));
+  EXPECT_THAT(publisher.commands, ElementsAre("800", "120", "904"));
 
   simulation_.Tap(*title().more);
   simulation_.Tap(*title().gameObject().FindChild("str.title.privacyPolicy"));
@@ -170,7 +170,7 @@ TEST_F(StartupTest, ThePrivacySwitchHoldsThePlayerBackUntilItIsOn) {
   simulation_.Tap(kMiddle);
   simulation_.Run(1);
   EXPECT_EQ(state(), GameState::GameActive);
-  EXPECT_THAT(publisher.commands, ElementsAre("120", "904", "902", "911", "905"));
+  EXPECT_THAT(publisher.commands, ElementsAre("800", "120", "904", "902", "911", "905"));
 }
 
 TEST_F(StartupTest, WhatThePublisherHasNotSwitchedOnStaysAway) {
@@ -182,7 +182,7 @@ TEST_F(StartupTest, WhatThePublisherHasNotSwitchedOnStaysAway) {
 
   simulation_.Tap(kMiddle);
   EXPECT_THAT(test::ShownTexts(), Not(Contains(kPrivacyToast)));
-  EXPECT_THAT(publisher.commands, ElementsAre("904", "905"));
+  EXPECT_THAT(publisher.commands, ElementsAre("800", "904", "905"));
 }
 
 TEST_F(StartupTest, SevenCloudsKeepDriftingAlongTheirLanes) {

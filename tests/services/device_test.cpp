@@ -78,6 +78,16 @@ TEST(Application, UsesTheUsersFoldersUnlessADataFolderIsChosen) {
   EXPECT_THROW(Application().WithFolders(), StartupError);
 }
 
+TEST(Application, AnEmptyFolderVariableCountsAsUnset) {
+  const test::TempDir home;
+  const ScopedVariable user("HOME", home.path());
+  const ScopedVariable data("XDG_DATA_HOME", "");
+  const ScopedVariable cache("XDG_CACHE_HOME", "");
+  const Application usual = Application().WithFolders();
+  EXPECT_TRUE(fs::equivalent(usual.dataDir, home.path() / ".local/share/cinderclimb"));
+  EXPECT_EQ(usual.cacheDir, home.path() / ".cache/cinderclimb");
+}
+
 TEST(DeviceClock, LocalTimeFollowsTheSourceAndTheTimeZone) {
   const ScopedVariable zone("TZ", "EAST-10");
   const std::tm local = DeviceClock([] { return 1480602477.9; }).LocalTime();  // 1 December, 14:27:57.9 UTC

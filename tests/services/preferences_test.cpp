@@ -96,15 +96,68 @@ TEST_F(PreferencesTest, ValuesAndDeletionsSurviveReopening) {
   EXPECT_FALSE(Preferences(folder / "new/folder").HasKey("int"));
 }
 
-TEST_F(PreferencesTest, AValueOfAnotherKindReadsAsAbsent) {
+TEST_F(PreferencesTest, AValueOfAnotherKindIsReadOnlyWhenItConvertsExactly) {
   Preferences store(folder);
-  store.SetString("key", "5");
+  const auto expect = [&](const std::string& text, std::optional<std::int64_t> integer,
+                          std::optional<float> real) {
+    store.SetString("key", text);
+    EXPECT_EQ(store.GetLong("key", -1), integer.value_or(-1)) << text;
+    EXPECT_EQ(store.FindLong("key"), integer) << text;
+    EXPECT_EQ(store.GetFloat("key", 0.7f), real.value_or(0.7f)) << text;
+  };
+  expect("15", 15, 15);
+  expect("-9223372036854775808", INT64_MIN, -0x1p63f);
+  expect("9223372036854775808", std::nullopt, 0x1p63f);
+  expect("0.5", std::nullopt, 0.5f);
+  expect("1e3", std::nullopt, 1000);
+  for (const char* unclean : {"", " 15", "15 ", "+15", "0x10", "15a", "nan", "inf", "1e99"})
+    expect(unclean, std::nullopt, std::nullopt);
+
+  const std::pair<float, std::optional<std::int64_t>> reals[] = {
+      {15, 15}, {-0.0f, 0}, {0.19f, std::nullopt}, {0x1p63f, std::nullopt}, {-0x1p63f, INT64_MIN}};
+  for (const auto& [real, integer] : reals) {
+    store.SetFloat("key", real);
+    EXPECT_EQ(store.FindLong("key"), integer) << real;
+  }
+  store.SetFloat("key", 0.19f);
+  EXPECT_EQ(store.GetString("key"), "0.19");
   EXPECT_EQ(store.GetInt("key", -1), -1);
   store.SetInt("key", 5);
-  EXPECT_EQ(store.GetFloat("key", 0.7f), 0.7f);
-  EXPECT_EQ(store.GetString("key", "null"), "null");
-  EXPECT_TRUE(store.HasKey("key"));
+  EXPECT_EQ(store.GetFloat("key", 0.7f), 5.0f);
+  EXPECT_EQ(store.GetString("key", "null"), "5");
   EXPECT_EQ(Preferences(folder).GetInt("key"), 5);
+  EXPECT_EQ(store.FindLong("absent"), std::nullopt);
+}
+
+TEST_F(PreferencesTest, ANumberReadAsTextLastsUntilItsKeyChanges) {
+  Preferences store(folder);
+  store.SetInt("a", 5);
+  store.SetFloat("b", 2.5f);
+  const std::string_view a = store.ViewString("a");
+  for (int i = 0; i < 100; ++i) store.SetInt("other" + std::to_string(i), i);
+  EXPECT_EQ(store.ViewString("b"), "2.5");
+  EXPECT_EQ(a, "5");
+  store.SetInt("a", 6);
+  EXPECT_EQ(store.ViewString("a"), "6");
+  store.DeleteKey("a");
+  EXPECT_EQ(store.ViewString("a", "gone"), "gone");
+}
+
+TEST_F(PreferencesTest, ValuesThatAnotherProgramStoredInTheirOwnFormAreReadAsTheyStand) {
+  Preferences(folder).SetInt("seed", 1);
+  Outsider(file).Run(
+      "INSERT INTO prefs VALUES ('null', 0, NULL), ('text in an int', 0, 'x'), ('digits in an int', 0, "
+      "'15'), "
+      "('int in a text', 2, 7), ('real in an int', 0, 2.5), ('blob', 2, x'6869'), ('unknown kind', 9, 1)");
+  const Preferences store(folder);
+  EXPECT_FALSE(store.HasKey("null"));
+  EXPECT_FALSE(store.HasKey("unknown kind"));
+  EXPECT_EQ(store.GetInt("text in an int", -1), -1);
+  EXPECT_EQ(store.GetInt("digits in an int"), 15);
+  EXPECT_EQ(store.GetString("int in a text"), "7");
+  EXPECT_EQ(store.GetInt("real in an int", -1), -1);
+  EXPECT_EQ(store.GetFloat("real in an int"), 2.5f);
+  EXPECT_EQ(store.GetString("blob"), "hi");
 }
 
 TEST_F(PreferencesTest, EverySetIsInTheFileAtOnceInTheDocumentedForm) {
@@ -229,16 +282,31 @@ TEST_F(PreferencesTest, AFolderThatCannotBeWrittenIsAStartupError) {
   fs::permissions(folder, fs::perms::owner_all);
 }
 
-TEST_F(PreferencesTest, AReadOnlyFileStopsTheStartAndAnUnreadableOneIsSetAside) {
+TEST_F(PreferencesTest, AFileThatMayNotBeWrittenOrReadStopsTheStartAndIsLeftAlone) {
   Preferences(folder).SetInt("coins", 5);
+  const std::string sound = *ReadFile(file);
   fs::permissions(folder, fs::perms::all);
-  fs::permissions(file, fs::perms(0444));
-  EXPECT_EXIT(OpenAsOrdinaryUser(), testing::ExitedWithCode(1), "cannot be written");
-  EXPECT_FALSE(fs::exists(aside));
+  const std::pair<fs::perms, const char*> cases[] = {
+      {fs::perms(0444), "cannot be written"},
+      {fs::perms::none,
+       "may not read it. It is left as it is: give it back read and write permission .chmod u.rw "},
+      {fs::perms(0222), "may not read it"},
+  };
+  for (const auto& [permissions, message] : cases) {
+    fs::permissions(file, permissions);
+    EXPECT_EXIT(OpenAsOrdinaryUser(), testing::ExitedWithCode(1), message);
+    EXPECT_FALSE(fs::exists(aside));
+    fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_TRUE(ReadFile(file) == sound);
+  }
 
-  fs::permissions(file, fs::perms::none);
-  EXPECT_EXIT(OpenAsOrdinaryUser(), testing::ExitedWithCode(0), "kept as");
-  EXPECT_TRUE(fs::exists(aside));
+  // Something that is no file at all is set aside like a damaged one.
+  fs::remove(file);
+  fs::create_directory(file);
+  const test::LogCapture log;
+  Preferences(folder).SetInt("coins", 1);
+  EXPECT_THAT(log.lines(), ElementsAre(HasSubstr("kept as")));
+  EXPECT_TRUE(fs::is_directory(aside));
 }
 
 }  // namespace
