@@ -3,6 +3,7 @@
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/physics/collider.h"
 #include "frontend/state/game_state_controller.h"
+#include "gameplay/objects/teeth_controller.h"
 #include "gameplay/player/player_controller.h"
 #include "gameplay/player/player_prev_state_controller.h"
 #include "gameplay/player/player_skin.h"
@@ -143,6 +144,13 @@ void PlayerController::ProcessCollider(engine::Collider& other) {
       endShield();
       WorldObjects::RemoveWithEffect(object);
     } else {
+      // Caught in the teeth: the revive brings the climber back there.
+      const engine::Transform& teeth = object.transform();
+      const engine::Vec2 parentAt = teeth.parent() ? teeth.parent()->localPosition() : engine::Vec2{};
+      transform().setLocalPosition(teeth.localPosition() + parentAt);
+      const auto* jaws = object.GetComponent<TeethController>();
+      transform().setRotation(90 * (jaws ? jaws->direction.x : 0));
+      if (driver) driver->SavePrevPosition(*this);
       DamageByObject(object.transform(), PositionAlign::Player, nullptr);
     }
   } else if (tag == "bullet") {

@@ -178,8 +178,8 @@ void BuildGameHud(GameObject& root) {
   engine::RectTransform::Of(root).Stretch();
   auto& hud = root.AddComponent<GameHudController>();
   hud.gameLayerTemplate = engine::Template(&BuildGameLayer);
-  hud.timerSound = engine::LoadAudioClip("Audio/button_down");
-  hud.startAudio = engine::LoadAudioClip("Audio/screen_fade");
+  hud.timerSound = engine::LoadAudioClip("Audio/Run/countdown");
+  hud.startAudio = engine::LoadAudioClip("Audio/Run/run_start");
 
   // Back to front.
   AddIntroPieces(root, hud);
