@@ -3,6 +3,7 @@
 #include "gameplay/game_objects_pool.h"
 #include "gameplay/game_super_object.h"
 #include "gameplay/objects/dot_controller.h"
+#include "gameplay/objects/light_ball_controller.h"
 #include "gameplay/objects/m_spikes_trigger_controller.h"
 #include "gameplay/objects/portal_controller.h"
 #include "gameplay/objects/timer_wall_controller.h"
@@ -50,8 +51,8 @@ void WorldObjects::RewardAndRemove(engine::GameObject& pickup) {
   }
 }
 
-void WorldObjects::ResetLightBall(engine::GameObject& /*ball*/) {
-  // Light balls do not move yet, so they are always at their start.
+void WorldObjects::ResetLightBall(engine::GameObject& ball) {
+  if (auto* light = ball.GetComponent<LightBallController>()) light->ResetPosition();
 }
 
 void WorldObjects::ActivateMSpikes(engine::GameObject& trigger) {
