@@ -34,7 +34,8 @@ struct Maze {
     player = engine::NewObject("player");
     run->player = player;
     run->SetColorSet(0);
-    run->coinChance = 0.3f;
+    // Every coin stays a coin: with a chance, a build that draws more coins than any before takes new ones.
+    run->coinChance = 1;
     game::SetLevelTemplates(*loader);
   }
 
@@ -207,5 +208,21 @@ void FrameOfEmptyMaze(benchmark::State& state) {
   for (auto _ : state) maze.simulation.Step();
 }
 BENCHMARK(FrameOfEmptyMaze)->Unit(benchmark::kMicrosecond);
+
+// The start-up pre-fill: every world object of the first runs made ahead of time.
+void PreloadAtStartUp(benchmark::State& state) {
+  for (auto _ : state) {
+    state.PauseTiming();
+    {
+      test::Simulation simulation;
+      test::RecordingPluginManager::Install();
+      state.ResumeTiming();
+      game::PreloadWorldObjects();
+      state.PauseTiming();
+    }
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(PreloadAtStartUp)->Unit(benchmark::kMillisecond);
 
 }  // namespace

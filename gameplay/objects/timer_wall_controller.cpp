@@ -1,5 +1,6 @@
 #include "gameplay/objects/timer_wall_controller.h"
 
+#include "engine/audio/audio.h"
 #include "frontend/audio/sound_controller.h"
 #include "gameplay/objects/template_parts.h"
 #include "gameplay/physics_layers.h"
@@ -78,6 +79,8 @@ void BuildTimerWallTemplate(engine::GameObject& root) {
   const std::vector<engine::Sprite> frames = MazeStrip("timer_wall", 7);
   wall.spriteIdle = frames[0];
   wall.sprites.assign(frames.begin() + 1, frames.end());
+  wall.openAudio = engine::LoadAudioClip("Audio/Run/timer_wall_open");
+  wall.closeAudio = engine::LoadAudioClip("Audio/Run/timer_wall_close");
 }
 
 }  // namespace game

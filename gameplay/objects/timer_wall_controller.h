@@ -23,6 +23,8 @@ class TimerWallController : public GameSuperObject {
   void CheckFields(engine::FieldCheck& check) const override {
     check.Require(spriteIdle, "spriteIdle");
     check.Require(sprites, "sprites");
+    check.Require(openAudio, "openAudio");
+    check.Require(closeAudio, "closeAudio");
   }
 
   float activeTime = 2;
