@@ -10,7 +10,7 @@
 namespace game {
 namespace {
 
-constexpr float kCameraHalfHeight = 0.8f / engine::Camera::aspect();  // 1.6 units across, as in a run
+constexpr float kCameraHalfHeight = 0.8f * engine::kScreenSize.y / engine::kScreenSize.x;  // 1.6 units across
 constexpr int kArcadeOpeningSections = 3;
 constexpr int kArcadeEasySections = 4;
 

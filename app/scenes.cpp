@@ -3,6 +3,8 @@
 #include "ads/publisher/demo_hao_ping_controller.h"
 #include "ads/publisher/dialog_mgr.h"
 #include "ads/publisher/zizivir.h"
+#include "economy/coin_counter_template.h"
+#include "economy/energy/energy_counter_template.h"
 #include "economy/energy/energy_refill_template.h"
 #include "economy/purchaser.h"
 #include "engine/audio/audio.h"
@@ -32,7 +34,7 @@ using engine::Camera;
 using engine::GameObject;
 
 // Shows 1.6 units across: the arcade shaft of 13 tiles and a sliver to each side.
-constexpr float kCameraSize = 0.8f / Camera::aspect();
+constexpr float kCameraSize = 0.8f * engine::kScreenSize.y / engine::kScreenSize.x;
 
 Camera& AddCamera(GameObject& root) {
   Camera& camera = root.AddChild("camera").AddComponent<Camera>();
@@ -66,10 +68,6 @@ GameObject& AddStudioLogo(GameObject& parent) {
 
 // The screens and popups that have no content yet.
 void SetEmptyTemplates(GameStateController& states) {
-  states.sharingPopupTemplate = engine::NewTemplate("sharing");
-  states.askNotificationsPopupTemplate = engine::NewTemplate("ask notifications");
-  states.confirmExitTemplate = engine::NewTemplate("confirm exit");
-  states.rateUsPopupTemplate = engine::NewTemplate("rate us");
   states.pausePopupTemplate = engine::NewTemplate("pause");
   states.saveGamePopupTemplate = engine::NewTemplate("revive");
   states.stageResultsTemplate = engine::NewTemplate("stage results");
@@ -79,6 +77,11 @@ void SetEmptyTemplates(GameStateController& states) {
   states.shopPopupTemplate = engine::NewTemplate("shop");
   states.coisShopPopupTemplate = engine::NewTemplate("coins shop");
   states.specialOfferTemplate = engine::NewTemplate("special offer");
+}
+
+void BuildHub(GameObject& root) {
+  BuildHubScreen(root, {[](engine::Parent parent, engine::Vec2 at) { AddCoinCounter(parent, at); },
+                        [](engine::Parent parent, engine::Vec2 at) { AddEnergyCounter(parent, at); }});
 }
 
 void AddStateMachine(GameObject& root, GameObject& canvas) {
@@ -94,7 +97,7 @@ void AddStateMachine(GameObject& root, GameObject& canvas) {
 
   states.mainMenuScreenTemplate = engine::Template(&BuildTitleScreen);
   states.gameHudTemplate = engine::Template(&BuildGameHud);
-  states.gameOverScreenTemplate = engine::Template(&BuildHubScreen);
+  states.gameOverScreenTemplate = engine::Template(&BuildHub);
   states.stageInfoTemplate = engine::Template(&BuildStageInfoPopup);
   states.newLevelPopupTemplate = engine::Template(&BuildNewLevelPopup);
   states.energyRefillTemplate = engine::Template(&BuildEnergyRefillPopup);
@@ -103,6 +106,10 @@ void AddStateMachine(GameObject& root, GameObject& canvas) {
   states.settingsPopupTemplate = engine::Template(&BuildSettingsPopup);
   states.languagesPopupTemplate = engine::Template(&BuildLanguagesPopup);
   states.creditsPopupTemplate = engine::Template(&BuildCreditsPopup);
+  states.sharingPopupTemplate = engine::Template(&BuildSharingPopup);
+  states.askNotificationsPopupTemplate = engine::Template(&BuildAskNotificationsPopup);
+  states.confirmExitTemplate = engine::Template(&BuildConfirmExitPopup);
+  states.rateUsPopupTemplate = engine::Template(&BuildRateUsPopup);
 }
 
 void AddLoadingScreen(GameObject& root) {

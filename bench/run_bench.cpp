@@ -6,6 +6,7 @@
 #include "bench/allocation_counter.h"
 #include "data/data_manager.h"
 #include "data/levels/tile_families.h"
+#include "gameplay/game_objects_pool.h"
 #include "tests/scenarios/run_player.h"
 #include "tests/support/game_driver.h"
 #include "tests/support/recording_plugin_manager.h"
@@ -61,7 +62,7 @@ void StoryRunFrame(benchmark::State& state) {
       player.ProcessSwipe(kTurns[turn++ % kTurns.size()]);
     }
   };
-  for (int frame = 0; frame < 600; ++frame) {  // warms the pool, the caches and the picture lists
+  for (int frame = 0; frame < 6000; ++frame) {  // warms the pool, the caches and the picture lists
     keepDashing();
     simulation.Step();
   }
@@ -79,6 +80,7 @@ void StoryRunFrame(benchmark::State& state) {
   state.SetLabel("stage " + std::to_string(stage));
   state.counters["dashing"] = static_cast<double>(dashingFrames) / static_cast<double>(state.iterations());
   state.counters["dots"] = DataManager::Instance()->stageDotsCollected();
+  state.counters["objects"] = static_cast<double>(game::GameObjectsPool::Instance()->outsideCount());
 }
 BENCHMARK(StoryRunFrame)->Unit(benchmark::kMicrosecond);
 

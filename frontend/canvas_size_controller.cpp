@@ -23,10 +23,27 @@ float CanvasSizeController::OrthographicSizeFor(float aspect, float sceneSize) {
 }
 
 void CanvasSizeController::Awake() {
-  mCamera->orthographicSize = OrthographicSizeFor(mCamera->aspect(), mCamera->orthographicSize);
+  sceneSize_ = mCamera->orthographicSize;
+  FitCamera();
 }
 
 void CanvasSizeController::Start() {
+  FitCanvas();
+}
+
+// Before the layout pass, so that a new shape is drawn fitted.
+void CanvasSizeController::LateUpdate() {
+  if (mCamera->aspect() == fittedAspect_) return;
+  FitCamera();
+  FitCanvas();
+}
+
+void CanvasSizeController::FitCamera() {
+  fittedAspect_ = mCamera->aspect();
+  mCamera->orthographicSize = OrthographicSizeFor(fittedAspect_, sceneSize_);
+}
+
+void CanvasSizeController::FitCanvas() {
   const engine::Vec2 halfView = engine::Vec2{mCamera->aspect(), 1} * mCamera->orthographicSize;
   const engine::Rect safe = QLScreenSafeArea::GetScreenSafeRect();  // from the top left corner
   auto& rect = engine::RectTransform::Of(gameObject());

@@ -5,7 +5,8 @@
 
 namespace game {
 
-// Fits the camera to the screen's shape, and the canvas it sits on to the safe area of what the camera sees.
+// Fits the camera to the screen's shape, and the canvas it sits on to the safe area of what the camera sees;
+// again whenever a window takes another shape.
 class CanvasSizeController : public engine::Component {
  public:
   // The camera's size on a screen of that width over height; most keep the scene's.
@@ -18,6 +19,13 @@ class CanvasSizeController : public engine::Component {
  private:
   void Awake() override;
   void Start() override;
+  void LateUpdate() override;
+
+  void FitCamera();
+  void FitCanvas();
+
+  float sceneSize_ = 0;  // the camera's size as the scene gave it
+  float fittedAspect_ = 0;
 };
 
 }  // namespace game

@@ -16,6 +16,7 @@ Engine::Engine() {
   detail::service<Engine> = this;
   ++launchId_;
   detail::StaticEventList::ClearAll();
+  ResetScreen();  // a window of an earlier launch may have reshaped it
   const Time& time = Provide<Time>();
   Provide<Input>();
   Provide<RoutineScheduler>(time);
@@ -27,6 +28,7 @@ Engine::~Engine() {
   Service<Scene>().Clear();
   while (!services_.empty()) services_.pop_back();
   detail::StaticEventList::ClearAll();
+  ResetScreen();  // a window of an earlier launch may have reshaped it
   detail::service<Engine> = nullptr;
 }
 

@@ -11,8 +11,11 @@ class Camera : public Component {
   // The camera that is drawn from: the one enabled last. Null when there is none.
   static Camera* main();
 
-  // Width over height.
-  static constexpr float aspect() { return kScreenSize.x / kScreenSize.y; }
+  // Width over height, of the screen as the window shapes it.
+  static float aspect() {
+    const Vec2 screen = ScreenSize();
+    return screen.x / screen.y;
+  }
 
   View view() const { return View(transform().position(), transform().rotation(), orthographicSize); }
   Vec2 ScreenToWorldPoint(Vec2 point) const { return view().ToWorld(point); }

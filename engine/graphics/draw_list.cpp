@@ -9,7 +9,7 @@ constexpr Rect kGlyphReach{-0.5f, -0.5f, 2, 2};  // ems around the pen that hold
 
 void DrawList::Clear() {
   commands_.clear();
-  clip_ = kScreenRect;
+  clip_ = ScreenRect();
 }
 
 void DrawList::AddShape(const Quad& quad, Color color, const Picture* texture, const Rect& source) {

@@ -13,7 +13,7 @@ namespace engine {
 
 class Font;
 
-inline constexpr Rect kScreenRect{0, 0, kScreenSize.x, kScreenSize.y};
+inline constexpr Rect kScreenRect{0, 0, kScreenSize.x, kScreenSize.y};  // headless and on the phones
 
 // What a frame shows, back to front, in screen pixels. Recording is cheap and knows nothing of the window's
 // resolution; what could not be seen is dropped.
@@ -51,7 +51,7 @@ class DrawList {
 
  private:
   std::vector<Command> commands_;
-  Rect clip_ = kScreenRect;
+  Rect clip_ = ScreenRect();
 };
 
 }  // namespace engine

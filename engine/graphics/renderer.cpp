@@ -19,7 +19,7 @@ void Renderer::Render() {
   ui_.Clear();
   // The frame starts out black.
   const Camera* camera = Camera::main();
-  if (camera && camera->backgroundColor != Color::Black()) world_.Fill(kScreenRect, camera->backgroundColor);
+  if (camera && camera->backgroundColor != Color::Black()) world_.Fill(ScreenRect(), camera->backgroundColor);
 
   const View view = View::Main();
   seen_.clear();

@@ -22,8 +22,8 @@ View::View(Vec2 center, float degrees, float halfHeight)
     : center_(center),
       degrees_(degrees),
       zoom_(kScreenSize.y / (2 * halfHeight)),
-      turnAndZoom_(Affine::FromPose(kScreenRect.center(), -degrees, {zoom_, zoom_})) {
-  Quad corners = MapRect({}, kScreenRect);
+      turnAndZoom_(Affine::FromPose(ScreenRect().center(), -degrees, {zoom_, zoom_})) {
+  Quad corners = MapRect({}, ScreenRect());
   for (Vec2& corner : corners) corner = ToWorld(corner);
   bounds_ = Bounds(corners);
 }
@@ -34,7 +34,7 @@ View View::Main() {
 }
 
 Vec2 View::ToWorld(Vec2 screenPoint) const {
-  return Affine::FromPose(center_, degrees_).MapPoint((screenPoint - kScreenRect.center()) / zoom_);
+  return Affine::FromPose(center_, degrees_).MapPoint((screenPoint - ScreenRect().center()) / zoom_);
 }
 
 Quad View::ToScreen(const Quad& worldQuad) const {

@@ -1,9 +1,32 @@
 #include "engine/input/input.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 namespace engine {
+namespace {
+
+Vec2 screenSize = kScreenSize;
+
+}  // namespace
+
+Vec2 ScreenSize() {
+  return screenSize;
+}
+
+bool FitScreenTo(Vec2 area) {
+  if (area.x <= 0 || area.y <= 0) return false;
+  const float aspect = std::clamp(area.x / area.y, kNarrowestScreen, kWidestScreen);
+  const Vec2 fitted{std::round(kScreenSize.y * aspect), kScreenSize.y};
+  if (fitted == screenSize) return false;
+  screenSize = fitted;
+  return true;
+}
+
+void ResetScreen() {
+  screenSize = kScreenSize;
+}
 
 void Input::NextFrame() {
   backKeyDown_ = std::exchange(backKeyQueued_, false);

@@ -4,13 +4,28 @@
 #include <span>
 #include <vector>
 
+#include "engine/math/rect.h"
 #include "engine/math/vec2.h"
 
 namespace engine {
 
-// The screen that the game sees, in pixels, whatever size the window has. Screen positions have their origin
-// at its bottom left corner, y up.
+// The screen that the game is drawn for, in pixels: what it sees without a window and on the phones it was
+// made for. Screen positions have their origin at the bottom left corner, y up.
 inline constexpr Vec2 kScreenSize{540, 960};
+// The shapes, width over height, that the screen may take in a window; beyond them the window shows bars.
+inline constexpr float kNarrowestScreen = 0.45f;
+inline constexpr float kWidestScreen = 0.75f;
+
+// The screen that the game sees, whatever size the window has: always kScreenSize.y high, and as wide as the
+// window's shape makes it. kScreenSize until a window says otherwise, and again in every new engine.
+Vec2 ScreenSize();
+inline Rect ScreenRect() {
+  const Vec2 size = ScreenSize();
+  return {0, 0, size.x, size.y};
+}
+// The window's part: fits the screen to an area of that size. Answers whether it changed.
+bool FitScreenTo(Vec2 area);
+void ResetScreen();
 
 enum class TouchPhase : std::uint8_t { Began, Moved, Stationary, Ended, Canceled };
 

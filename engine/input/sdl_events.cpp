@@ -99,7 +99,7 @@ void SdlEvents::DispatchFinger(const SDL_Event& event) {
 
 Vec2 SdlEvents::ToScreen(Vec2 windowPoint) const {
   const Vec2 inside = windowPoint - viewport_.min();
-  return Vec2{inside.x / viewport_.width, 1 - inside.y / viewport_.height} * kScreenSize;
+  return Vec2{inside.x / viewport_.width, 1 - inside.y / viewport_.height} * ScreenSize();
 }
 
 }  // namespace engine

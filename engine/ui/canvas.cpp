@@ -25,7 +25,9 @@ std::optional<Affine> Canvas::ToScreen(const Transform& object) {
 
 void Canvas::Awake() {
   RectTransform& root = rectTransform();
-  if (root.rect().empty()) root.setSizeDelta(kScreenSize * (kUnitsPerWorldUnit / View::Main().zoom()));
+  followsScreen_ = root.rect().empty();
+  followedScreen_ = ScreenSize();
+  if (followsScreen_) root.setSizeDelta(followedScreen_ * (kUnitsPerWorldUnit / View::Main().zoom()));
 }
 
 void Canvas::OnEnable() {
@@ -40,6 +42,10 @@ void Canvas::OnDisable() {
 void Canvas::FollowCamera() {
   const View view = View::Main();
   RectTransform& root = rectTransform();
+  if (followsScreen_ && ScreenSize() != followedScreen_) {
+    followedScreen_ = ScreenSize();
+    root.setSizeDelta(followedScreen_ * (kUnitsPerWorldUnit / view.zoom()));
+  }
   root.anchoredPosition_ = root.anchoredPosition();
   transform().setLocalScale(kWorldScale);
   transform().setRotation(view.degrees());
@@ -49,7 +55,7 @@ void Canvas::FollowCamera() {
 
 Affine Canvas::RootToScreen() const {
   const float zoom = View::Main().zoom();
-  return Affine::FromPose(kScreenRect.center() + rectTransform().anchoredPosition() * zoom, 0,
+  return Affine::FromPose(ScreenRect().center() + rectTransform().anchoredPosition() * zoom, 0,
                           kWorldScale * zoom);
 }
 
@@ -70,7 +76,7 @@ void Canvas::Walk(const GameObject& object, const Affine& toScreen, Rect clip, c
 }
 
 void Canvas::Draw(DrawList& list) const {
-  Walk(gameObject(), RootToScreen(), kScreenRect,
+  Walk(gameObject(), RootToScreen(), ScreenRect(),
        [&](const Graphic& graphic, const Affine& toScreen, const Rect& clip) {
          list.SetClip(clip);
          graphic.Draw(toScreen, list);
@@ -79,7 +85,7 @@ void Canvas::Draw(DrawList& list) const {
 
 Graphic* Canvas::HitTest(Vec2 point) const {
   Graphic* topmost = nullptr;
-  Walk(gameObject(), RootToScreen(), kScreenRect,
+  Walk(gameObject(), RootToScreen(), ScreenRect(),
        [&](Graphic& graphic, const Affine& toScreen, const Rect& clip) {
          if (!graphic.takesTouches || !clip.Contains(point)) return;
          const auto toLocal = toScreen.Inverse();

@@ -33,6 +33,9 @@ class Canvas : public Component {
   Affine RootToScreen() const;
   template <class Visit>
   static void Walk(const GameObject& object, const Affine& toScreen, Rect clip, const Visit& visit);
+
+  bool followsScreen_ = false;  // its root had no size of its own, so it takes the screen's when that changes
+  Vec2 followedScreen_;
 };
 
 }  // namespace engine

@@ -2,10 +2,14 @@
 
 #include <string>
 
+#include "frontend/popups/ask_notif_controller.h"
+#include "frontend/popups/confirm_exit_controller.h"
 #include "frontend/popups/credits_controller.h"
 #include "frontend/popups/language_controller.h"
 #include "frontend/popups/popup_parts.h"
+#include "frontend/popups/rate_us_controller.h"
 #include "frontend/popups/settings_controller.h"
+#include "frontend/popups/share_controller.h"
 #include "frontend/text/label.h"
 #include "frontend/tween/animator2d.h"
 
@@ -31,6 +35,11 @@ constexpr float kLanguageColumnX = 34;
 constexpr float kFirstLanguageY = 56;
 constexpr float kLanguageRowPitch = 26;
 constexpr Vec2 kMarkOnButton{-25, 0};
+
+// A prompt: a question over two answers.
+constexpr Vec2 kPromptPanel{136, 104};
+constexpr Vec2 kAnswerButton{56, 18};
+constexpr float kAnswerX = 31;
 
 // What each language is called in it, whatever language the game is in.
 constexpr std::string_view kNativeNames[] = {"English",   "日本語",  "中文",    "한국어",   "Français",
@@ -62,6 +71,33 @@ engine::Button& AddIconButton(engine::Parent parent, std::string_view name, Vec2
   engine::Button& button = AddPopupButton(parent, name, position, kIconButton, settings, onClick);
   AddPopupIcon(button, "Sprites/Popups/icon_" + std::string(name)).color = Color::Black();
   return button;
+}
+
+// The question, with the title and text of that key prefix, as the right block.
+engine::RectTransform& AddQuestion(GameObject& root, std::string_view prefix) {
+  engine::RectTransform& block = AddPopupBlock(root, "question", {0, 20}, {kPromptPanel.x, 50});
+  AddTitle(block, std::string(prefix) + ".title", 12);
+  AddLabel(block, std::string(prefix) + ".text", TextFontSize::Small, {0, -10}, 122)
+      .setColor(kPopupTextColor);
+  return block;
+}
+
+template <class T>
+void AddAnswers(GameObject& root, T& popup, std::string_view yesKey, void (T::*yes)(), std::string_view noKey,
+                void (T::*no)()) {
+  engine::RectTransform& block = AddPopupBlock(root, "answers", {0, -30}, {kPromptPanel.x, 20});
+  AddPopupTextButton(block, noKey, {-kAnswerX, 0}, kAnswerButton, popup, no, kPopupQuietColor);
+  AddPopupTextButton(block, yesKey, {kAnswerX, 0}, kAnswerButton, popup, yes);
+  popup.leftBlocks = {block.gameObject()};
+}
+
+template <class T>
+T& AddPrompt(GameObject& root, std::string_view name, std::string_view prefix) {
+  auto& popup = AddRoot(root, name).template AddComponent<T>();
+  AddPopupMask(root, popup);
+  AddPopupPanel(root, popup, {}, kPromptPanel);
+  popup.rightBlocks = {AddQuestion(root, prefix).gameObject()};
+  return popup;
 }
 
 void AddNotificationsButton(engine::Parent parent, Vec2 position, SettingsController& settings) {
@@ -171,6 +207,44 @@ void BuildCreditsPopup(GameObject& root) {
   engine::Image& overlay = engine::AddCover(root, "overlay", Color::Black());
   overlay.gameObject().AddComponent<Animator2d>();
   credits.screenMaskOverlay = overlay.gameObject();
+}
+
+void BuildAskNotificationsPopup(GameObject& root) {
+  auto& ask = AddPrompt<AskNotifController>(root, "ask notifications", "str.askNotif");
+  AddAnswers(root, ask, "str.askNotif.yes", &AskNotifController::BtnConfirmPressed, "str.askNotif.no",
+             &AskNotifController::BtnClosePressed);
+}
+
+void BuildConfirmExitPopup(GameObject& root) {
+  auto& confirm = AddPrompt<ConfirmExitController>(root, "confirm exit", "str.confirmExit");
+  AddAnswers(root, confirm, "str.confirmExit.playOn", &ConfirmExitController::BtnPlayOnPressed,
+             "str.confirmExit.exit", &ConfirmExitController::BtnExitPressed);
+}
+
+void BuildRateUsPopup(GameObject& root) {
+  auto& rate = AddPrompt<RateUsController>(root, "rate us", "str.rateUs");
+  AddAnswers(root, rate, "str.rateUs.yes", &RateUsController::BtnConfirmPressed, "str.rateUs.no",
+             &RateUsController::BtnClosePressed);
+}
+
+void BuildSharingPopup(GameObject& root) {
+  auto& share = AddRoot(root, "sharing").AddComponent<ShareController>();
+  AddPopupMask(root, share);
+  AddPopupPanel(root, share, {}, kPromptPanel);
+  engine::RectTransform& header = AddPopupBlock(root, "header", {0, 30}, {kPromptPanel.x, 20});
+  AddTitle(header, "str.share.title", 0);
+  AddPopupCloseButton(header, {54, 12}, share, &ShareController::btnClosePressed);
+  engine::RectTransform& buttons = AddPopupBlock(root, "buttons", {0, -18}, {kPromptPanel.x, 30});
+  const auto add = [&](std::string_view icon, float x, void (ShareController::*onClick)()) -> GameObject& {
+    engine::Button& button = AddPopupButton(buttons, icon, {x, 0}, {34, 28}, share, onClick);
+    AddPopupIcon(button, "Sprites/Popups/icon_" + std::string(icon)).color = Color::Black();
+    return button.gameObject();
+  };
+  share.btnTwitterTransform = add("post", -42, &ShareController::btnTwitterPressed);
+  share.btnFacebookTransform = add("friends", 0, &ShareController::btnFacebookPressed);
+  share.btnEveryplayTransform = add("video", 42, &ShareController::btnEveryplayPressed);
+  share.rightBlocks = {header.gameObject()};
+  share.leftBlocks = {buttons.gameObject()};
 }
 
 }  // namespace game

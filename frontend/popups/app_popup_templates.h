@@ -9,4 +9,10 @@ void BuildSettingsPopup(engine::GameObject& root);
 void BuildLanguagesPopup(engine::GameObject& root);
 void BuildCreditsPopup(engine::GameObject& root);
 
+// The prompts: notifications, leaving a stage, rating, sharing.
+void BuildAskNotificationsPopup(engine::GameObject& root);
+void BuildConfirmExitPopup(engine::GameObject& root);
+void BuildRateUsPopup(engine::GameObject& root);
+void BuildSharingPopup(engine::GameObject& root);
+
 }  // namespace game

@@ -73,7 +73,7 @@ void PopupController::Start() {
 }
 
 void PopupController::Update() {
-  if (!answersBackKey || closing_) return;
+  if (!answersBackKey || closing_ || !GameStateController::instance) return;
   if (States().BackKeyDownFor(gameObject())) BackKeyPressed();
 }
 

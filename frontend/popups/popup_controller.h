@@ -79,13 +79,13 @@ class PopupController : public engine::Component {
   void FadeMask(float alpha, float seconds);
   // Ends the hide: input on unless ReturnsInput says otherwise, CloseAction, and away.
   void FinishClose();
+  void ResizeBackground(Size size, float seconds, Easing easing);
+  // The left blocks go to the mirror of rightX.
+  void MoveBlocks(float rightX, float seconds, Easing easing);
 
  private:
   engine::Routine ShowThenReturnInput();
   engine::Routine HideThenFinish();
-  void ResizeBackground(Size size, float seconds, Easing easing);
-  // The left blocks go to the mirror of rightX.
-  void MoveBlocks(float rightX, float seconds, Easing easing);
 
   Size bgSize_;
   int closeCode_ = kCloseDefault;

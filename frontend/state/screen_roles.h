@@ -45,6 +45,8 @@ class RunDriverRole {
  public:
   // Revives the player.
   virtual void SaveGame() = 0;
+  // Stores what the try has won, as it is given up.
+  virtual void SaveGameResults() = 0;
 
  protected:
   ~RunDriverRole() = default;

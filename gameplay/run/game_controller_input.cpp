@@ -50,6 +50,8 @@ SoundController* GameController::sc() {
 
 void GameController::Update() {
   if (gamePaused()) return;
+  // Timer walls stay solid while the climber clings to them.
+  if (playerController) context_->playerOnTimerWall = playerController->onTimerWall;
   UpdatePowerupTimers(deltaTime());
   if (touchesEnabled) UpdateTouches();
 }

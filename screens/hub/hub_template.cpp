@@ -1,9 +1,5 @@
 #include "screens/hub/hub_template.h"
 
-#include "economy/block_coins_controller.h"
-#include "economy/coin_counter_template.h"
-#include "economy/energy/block_energy_controller.h"
-#include "economy/energy/energy_counter_template.h"
 #include "engine/audio/audio.h"
 #include "engine/core/scene.h"
 #include "frontend/text/label.h"
@@ -83,7 +79,7 @@ GameObject& AddBadge(engine::Parent parent, Vec2 position) {
   return badge.gameObject();
 }
 
-void AddHeader(GameObject& root, Hub& hub) {
+void AddHeader(GameObject& root, Hub& hub, const HubCounters& counters) {
   engine::RectTransform& header = AddBlock(root, "header", {0.5f, 1}, {160, kHeaderHeight});
   hub.blockTopTransform = header;
 
@@ -114,8 +110,8 @@ void AddHeader(GameObject& root, Hub& hub) {
   hub.btnMissions = missions.gameObject();
   hub.btnMissionsBadge = AddBadge(missions, {6, 6});
 
-  AddCoinCounter(header, {-78, -8});
-  AddEnergyCounter(header, {4, -8});
+  if (counters.addCoinCounter) counters.addCoinCounter(header, {-78, -8});
+  if (counters.addEnergyCounter) counters.addEnergyCounter(header, {4, -8});
 }
 
 void AddTitleBlock(GameObject& parent, Hub::Rect& field, std::string_view name, std::string_view key) {
@@ -240,7 +236,7 @@ void AddTabBar(GameObject& root, Hub& hub) {
 
 }  // namespace
 
-void BuildHubScreen(GameObject& root) {
+void BuildHubScreen(GameObject& root, const HubCounters& counters) {
   root.setName("hub");
   engine::RectTransform::Of(root).Stretch();
   auto& hub = root.AddComponent<GameOverController>();
@@ -256,7 +252,7 @@ void BuildHubScreen(GameObject& root) {
   AddArcadeTab(root, hub);
   AddOffers(root, hub);
   AddTabBar(root, hub);
-  AddHeader(root, hub);
+  AddHeader(root, hub, counters);
 
   engine::Image& mask = engine::AddCover(root, "tutorial mask", Color::Black().WithAlpha(0.6f));
   hub.tutorialMask = mask.gameObject();

@@ -143,6 +143,18 @@ TEST_F(AppPopupsTest, TheTutorialButtonLeavesTheInputToTheRun) {
   EXPECT_FALSE(states().touchesEnabled());
 }
 
+TEST_F(AppPopupsTest, RestoringShowsTheLoadingOverlayUntilTheStoreHasAnswered) {
+  auto& settings = Open<SettingsController>(&GameStateController::ShowSettings);
+  const auto overlay = [] { return states().mainCanvas->FindChild("loading overlay") != nullptr; };
+  Tap(Named(settings, "settings block/str.settings.restore"));
+  EXPECT_TRUE(overlay());
+  simulation_.Run(0.9);
+  EXPECT_TRUE(overlay());
+  simulation_.Run(0.2);
+  EXPECT_FALSE(overlay()) << "the store here refuses at once";
+  EXPECT_NE(Find<SettingsController>(), nullptr);
+}
+
 TEST_F(AppPopupsTest, TheLanguagePickerMarksTheLanguageInUseAndAppliesOnlyOnApply) {
   data().setCurrentLanguage("korean");
   auto& settings = Open<SettingsController>(&GameStateController::ShowSettings);

@@ -41,6 +41,7 @@ struct FakeHud : Recorder, HudRole, RunDriverRole {
   void FadeOutContentAndEnableGates(bool enableGates) override { Note(enableGates ? "fadeToGates" : "fade"); }
   void StartNewGame() override { Note("newGame"); }
   void SaveGame() override { Note("revive"); }
+  void SaveGameResults() override { Note("results"); }
 };
 
 struct FakeHub : Recorder, HubRole {

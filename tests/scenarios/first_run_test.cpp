@@ -133,3 +133,25 @@ TEST(FirstRunTest, ANewPlayerTapsTheTitleWatchesTheGatesAndSwipesToTheExitOfTheF
 }
 
 }  // namespace
+
+namespace {
+
+TEST(FirstRunTest, AReturningPlayerGoesFromTheHubIntoAStoryRun) {
+  test::Simulation simulation;
+  test::RunPlayer run(simulation);
+  game::DataManager::Instance()->setTutorialStage(TutorialStage::Complete);
+  test::LaunchPastIntro(simulation);
+  simulation.Tap(kMiddle);
+  ASSERT_TRUE(simulation.RunUntil(
+      [] { return game::GameStateController::instance->gameState() == GameState::GameOver; }, 3));
+  simulation.Run(2);
+  const int energy = DataManager::Instance()->energyCount();
+  game::GameStateController::instance->PlayStoryGame();
+  ASSERT_TRUE(run.WaitForSwipes());
+  EXPECT_EQ(game::GameStateController::instance->gameState(), GameState::GameActive);
+  EXPECT_EQ(DataManager::Instance()->energyCount(), energy - 1);
+  ASSERT_TRUE(run.SwipeAndLand(SDirection::Up));
+  EXPECT_FALSE(test::RunPlayer::dead());
+}
+
+}  // namespace

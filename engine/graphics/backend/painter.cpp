@@ -44,7 +44,8 @@ Painter::Painter(SDL_Renderer& renderer)
     : renderer_(renderer), brush_(BrushFor(renderer)), glyphs_(renderer, *brush_) {}
 
 Rect Painter::Letterbox(Vec2 area) {
-  const Vec2 size = OnPixel(kScreenSize * std::min(area.x / kScreenSize.x, area.y / kScreenSize.y));
+  const Vec2 screen = ScreenSize();
+  const Vec2 size = OnPixel(screen * std::min(area.x / screen.x, area.y / screen.y));
   return {std::floor((area.x - size.x) / 2), std::floor((area.y - size.y) / 2), size.x, size.y};
 }
 
@@ -53,12 +54,13 @@ void Painter::Paint(const DrawList& world, const DrawList& ui) {
   int height = 0;
   SDL_GetRendererOutputSize(&renderer_, &width, &height);
   const Rect box = Letterbox({static_cast<float>(width), static_cast<float>(height)});
-  toOutput_ = {{box.width / kScreenSize.x, 0}, {0, -box.height / kScreenSize.y}, {box.x, box.max().y}};
+  const Vec2 screen = ScreenSize();
+  toOutput_ = {{box.width / screen.x, 0}, {0, -box.height / screen.y}, {box.x, box.max().y}};
 
   SDL_SetRenderDrawColor(&renderer_, 0, 0, 0, 255);
   SDL_RenderClear(&renderer_);
   for (const DrawList* list : {&world, &ui}) {
-    Run(DrawList::Clip{kScreenRect});
+    Run(DrawList::Clip{ScreenRect()});
     for (const DrawList::Command& command : list->commands()) {
       std::visit([this](const auto& one) { Run(one); }, command);
     }
@@ -95,7 +97,7 @@ void Painter::Run(const DrawList::Glyph& glyph) {
 
 void Painter::Run(const DrawList::Clip& clip) {
   brush_->Flush();
-  clip_ = Bounds(OnPixels(MapRect(toOutput_, clip.rect.Intersection(kScreenRect))));
+  clip_ = Bounds(OnPixels(MapRect(toOutput_, clip.rect.Intersection(ScreenRect()))));
   if (clip_.empty()) return;  // which SDL would take for no clipping at all
   const SDL_Rect pixels{static_cast<int>(clip_.x), static_cast<int>(clip_.y), static_cast<int>(clip_.width),
                         static_cast<int>(clip_.height)};

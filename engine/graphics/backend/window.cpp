@@ -13,11 +13,17 @@ namespace {
 constexpr Vec2 kSmallestSize = kScreenSize / 4;
 constexpr float kTitleBarHeight = 40;
 
-// The screen's size, or less on a desktop too low for it.
+// A portrait display lends the window its own shape, as a phone's screen would; on a landscape one the
+// window takes the phone's shape, as high as the desktop lets it be, up to the screen's own size.
 Vec2 StartSize() {
   SDL_Rect desktop{};
-  if (SDL_GetDisplayUsableBounds(0, &desktop) != 0 || desktop.h >= kScreenSize.y) return kScreenSize;
-  return Painter::Letterbox({kScreenSize.x, std::max(desktop.h - kTitleBarHeight, kSmallestSize.y)}).size();
+  if (SDL_GetDisplayUsableBounds(0, &desktop) != 0) return kScreenSize;
+  const Vec2 usable{static_cast<float>(desktop.w), std::max(desktop.h - kTitleBarHeight, kSmallestSize.y)};
+  if (usable.x / usable.y <= kWidestScreen) {
+    FitScreenTo(usable);
+    return Painter::Letterbox(usable).size();
+  }
+  return Painter::Letterbox({kScreenSize.x, std::min(usable.y, kScreenSize.y)}).size();
 }
 
 SdlPointer<SDL_Window> Open(const std::string& title) {
@@ -66,6 +72,7 @@ void Window::Present() {
   int height = 0;
   SDL_GetWindowSize(window_.get(), &width, &height);
   const Vec2 size{static_cast<float>(width), static_cast<float>(height)};
+  FitScreenTo(size);  // resized or made full screen: the game sees the new shape from the next frame
   Service<SdlEvents>().SetViewport(size, Painter::Letterbox(size));
 
   if (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_MINIMIZED) return;
