@@ -28,7 +28,10 @@ void Renderer::Render() {
     seen_.push_back({drawable->sortingLayer, drawable->sortingOrder, drawable->enableNumber_, drawable});
   }
   std::sort(seen_.begin(), seen_.end());
-  for (const Seen& seen : seen_) seen.drawable->Draw(view, world_);
+  auto seen = seen_.begin();
+  for (; seen != seen_.end() && seen->drawable->isStatic; ++seen) seen->drawable->Draw(view, world_);
+  if (seen != seen_.begin()) world_.MarkBackdrop();
+  for (; seen != seen_.end(); ++seen) seen->drawable->Draw(view, world_);
 }
 
 void Renderer::Add(Drawable& drawable) {

@@ -1,5 +1,6 @@
 #include "engine/graphics/backend/painter.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/graphics/backend/blit_brush.h"
@@ -12,11 +13,19 @@ constexpr int kPageSide = 2048;
 // Layouts often put an edge on half a pixel exactly, where the least error would decide how it is rounded.
 constexpr float kRoundingBias = 1.0f / 64;
 
-std::unique_ptr<Brush> BrushFor(SDL_Renderer& renderer) {
+bool IsSoftware(SDL_Renderer& renderer) {
   SDL_RendererInfo info{};
   SDL_GetRendererInfo(&renderer, &info);
-  if (info.flags & SDL_RENDERER_SOFTWARE) return std::make_unique<BlitBrush>(renderer);
+  return (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
+std::unique_ptr<Brush> BrushFor(SDL_Renderer& renderer) {
+  if (IsSoftware(renderer)) return std::make_unique<BlitBrush>(renderer);
   return std::make_unique<GeometryBrush>(renderer);
+}
+
+bool operator==(const Affine& one, const Affine& other) {
+  return one.xAxis == other.xAxis && one.yAxis == other.yAxis && one.origin == other.origin;
 }
 
 Vec2 OnPixel(Vec2 point) {
@@ -41,7 +50,10 @@ SDL_Color ToBytes(Color color) {
 }  // namespace
 
 Painter::Painter(SDL_Renderer& renderer)
-    : renderer_(renderer), brush_(BrushFor(renderer)), glyphs_(renderer, *brush_) {}
+    : renderer_(renderer),
+      brush_(BrushFor(renderer)),
+      glyphs_(renderer, *brush_),
+      keepsBackdrop_(IsSoftware(renderer)) {}
 
 Rect Painter::Letterbox(Vec2 area) {
   const Vec2 screen = ScreenSize();
@@ -61,11 +73,53 @@ void Painter::Paint(const DrawList& world, const DrawList& ui) {
   SDL_RenderClear(&renderer_);
   for (const DrawList* list : {&world, &ui}) {
     Run(DrawList::Clip{ScreenRect()});
-    for (const DrawList::Command& command : list->commands()) {
+    auto commands = list->commands();
+    if (list == &world) commands = commands.subspan(PaintBackdrop(world, width, height));
+    for (const DrawList::Command& command : commands) {
       std::visit([this](const auto& one) { Run(one); }, command);
     }
   }
   brush_->Flush();
+}
+
+std::size_t Painter::PaintBackdrop(const DrawList& world, int width, int height) {
+  const auto backdrop = world.backdrop();
+  if (!keepsBackdrop_ || backdrop.empty()) return 0;
+
+  int keptWidth = 0;
+  int keptHeight = 0;
+  if (backdrop_) SDL_QueryTexture(backdrop_.get(), nullptr, nullptr, &keptWidth, &keptHeight);
+  const bool sized = backdrop_ && keptWidth == width && keptHeight == height;
+  if (!sized || backdropToOutput_ != toOutput_ ||
+      !std::equal(backdrop.begin(), backdrop.end(), backdropCommands_.begin(), backdropCommands_.end())) {
+    if (!sized) {
+      // The output's own format, so that blending into it gives the very same pixels.
+      backdrop_ = Own(
+          SDL_CreateTexture(&renderer_, SDL_PIXELFORMAT_XRGB8888, SDL_TEXTUREACCESS_TARGET, width, height),
+          "the backdrop");
+      SDL_SetTextureBlendMode(backdrop_.get(), SDL_BLENDMODE_NONE);
+    }
+    brush_->Flush();
+    SDL_SetRenderTarget(&renderer_, backdrop_.get());
+    SDL_RenderClear(&renderer_);
+    Run(DrawList::Clip{ScreenRect()});
+    for (const DrawList::Command& command : backdrop)
+      std::visit([this](const auto& one) { Run(one); }, command);
+    brush_->Flush();
+    SDL_SetRenderTarget(&renderer_, nullptr);
+    backdropCommands_.assign(backdrop.begin(), backdrop.end());
+    backdropToOutput_ = toOutput_;
+  }
+
+  // It is opaque and covers the letterbox's bars as well.
+  SDL_RenderSetClipRect(&renderer_, nullptr);
+  SDL_RenderCopy(&renderer_, backdrop_.get(), nullptr, nullptr);
+  // What follows is confined as it was after the backdrop.
+  Run(DrawList::Clip{ScreenRect()});
+  for (const DrawList::Command& command : backdrop) {
+    if (const auto* clip = std::get_if<DrawList::Clip>(&command)) Run(*clip);
+  }
+  return backdrop.size();
 }
 
 void Painter::Run(const DrawList::Shape& shape) {
