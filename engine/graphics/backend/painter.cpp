@@ -68,6 +68,7 @@ void Painter::Paint(const DrawList& world, const DrawList& ui) {
   const Rect box = Letterbox({static_cast<float>(width), static_cast<float>(height)});
   const Vec2 screen = ScreenSize();
   toOutput_ = {{box.width / screen.x, 0}, {0, -box.height / screen.y}, {box.x, box.max().y}};
+  frame_ = Bounds(OnPixels(MapRect(toOutput_, ScreenRect())));
 
   SDL_SetRenderDrawColor(&renderer_, 0, 0, 0, 255);
   SDL_RenderClear(&renderer_);
@@ -84,41 +85,65 @@ void Painter::Paint(const DrawList& world, const DrawList& ui) {
 
 std::size_t Painter::PaintBackdrop(const DrawList& world, int width, int height) {
   const auto backdrop = world.backdrop();
-  if (!keepsBackdrop_ || backdrop.empty()) return 0;
+  if (backdrop.empty()) return 0;
+  const auto runAll = [this, &backdrop] {
+    for (const DrawList::Command& command : backdrop)
+      std::visit([this](const auto& one) { Run(one); }, command);
+  };
+  const Vec2 scale{toOutput_.xAxis.x, -toOutput_.yAxis.y};
+  const int reach = static_cast<int>(std::ceil(kBackdropReach * std::max(scale.x, scale.y)));
+  const auto shifted = [reach](float pixels) {
+    return std::clamp(static_cast<int>(std::lrint(pixels)), -reach, reach);
+  };
+  const SDL_Point shift{shifted(world.backdropShift().x * scale.x),
+                        shifted(-world.backdropShift().y * scale.y)};
 
-  int keptWidth = 0;
-  int keptHeight = 0;
-  if (backdrop_) SDL_QueryTexture(backdrop_.get(), nullptr, nullptr, &keptWidth, &keptHeight);
-  const bool sized = backdrop_ && keptWidth == width && keptHeight == height;
+  const Affine toScreen = toOutput_;
+  if (!keepsBackdrop_) {
+    // A GPU draws it where it lies, each frame.
+    toOutput_.origin = toOutput_.origin + Vec2{static_cast<float>(shift.x), static_cast<float>(shift.y)};
+    runAll();
+    toOutput_ = toScreen;
+    Run(DrawList::Clip{ScreenRect()});
+    return backdrop.size();
+  }
+
+  const int keptWidth = width + 2 * reach;
+  const int keptHeight = height + 2 * reach;
+  int texturesWidth = 0;
+  int texturesHeight = 0;
+  if (backdrop_) SDL_QueryTexture(backdrop_.get(), nullptr, nullptr, &texturesWidth, &texturesHeight);
+  const bool sized = backdrop_ && texturesWidth == keptWidth && texturesHeight == keptHeight;
   if (!sized || backdropToOutput_ != toOutput_ ||
       !std::equal(backdrop.begin(), backdrop.end(), backdropCommands_.begin(), backdropCommands_.end())) {
     if (!sized) {
       // The output's own format, so that blending into it gives the very same pixels.
-      backdrop_ = Own(
-          SDL_CreateTexture(&renderer_, SDL_PIXELFORMAT_XRGB8888, SDL_TEXTUREACCESS_TARGET, width, height),
-          "the backdrop");
+      backdrop_ = Own(SDL_CreateTexture(&renderer_, SDL_PIXELFORMAT_XRGB8888, SDL_TEXTUREACCESS_TARGET,
+                                        keptWidth, keptHeight),
+                      "the backdrop");
       SDL_SetTextureBlendMode(backdrop_.get(), SDL_BLENDMODE_NONE);
     }
     brush_->Flush();
     SDL_SetRenderTarget(&renderer_, backdrop_.get());
     SDL_RenderClear(&renderer_);
+    const Rect screenFrame = frame_;
+    toOutput_.origin = toOutput_.origin + Vec2{static_cast<float>(reach), static_cast<float>(reach)};
+    frame_ = {0, 0, static_cast<float>(keptWidth), static_cast<float>(keptHeight)};
     Run(DrawList::Clip{ScreenRect()});
-    for (const DrawList::Command& command : backdrop)
-      std::visit([this](const auto& one) { Run(one); }, command);
+    runAll();
     brush_->Flush();
+    toOutput_ = toScreen;
+    frame_ = screenFrame;
     SDL_SetRenderTarget(&renderer_, nullptr);
     backdropCommands_.assign(backdrop.begin(), backdrop.end());
     backdropToOutput_ = toOutput_;
   }
 
-  // It is opaque and covers the letterbox's bars as well.
-  SDL_RenderSetClipRect(&renderer_, nullptr);
-  SDL_RenderCopy(&renderer_, backdrop_.get(), nullptr, nullptr);
-  // What follows is confined as it was after the backdrop.
+  // It is opaque: a plain copy, confined to the screen.
   Run(DrawList::Clip{ScreenRect()});
-  for (const DrawList::Command& command : backdrop) {
-    if (const auto* clip = std::get_if<DrawList::Clip>(&command)) Run(*clip);
-  }
+  const SDL_Rect source{reach - shift.x, reach - shift.y, width, height};
+  const SDL_Rect target{0, 0, width, height};
+  SDL_RenderCopy(&renderer_, backdrop_.get(), &source, &target);
   return backdrop.size();
 }
 
@@ -151,7 +176,7 @@ void Painter::Run(const DrawList::Glyph& glyph) {
 
 void Painter::Run(const DrawList::Clip& clip) {
   brush_->Flush();
-  clip_ = Bounds(OnPixels(MapRect(toOutput_, clip.rect.Intersection(ScreenRect()))));
+  clip_ = Bounds(OnPixels(MapRect(toOutput_, clip.rect))).Intersection(frame_);
   if (clip_.empty()) return;  // which SDL would take for no clipping at all
   const SDL_Rect pixels{static_cast<int>(clip_.x), static_cast<int>(clip_.y), static_cast<int>(clip_.width),
                         static_cast<int>(clip_.height)};

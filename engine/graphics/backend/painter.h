@@ -42,6 +42,7 @@ class Painter {
   std::unordered_map<const Picture*, Placement> placements_;
   const Picture white_{1, 1, {255, 255, 255, 255}};
   Affine toOutput_;
+  Rect frame_;  // what clipping leaves at most, in output pixels
   Rect clip_;
 
   // The software renderer's picture of the backdrop last painted, and what it was painted from.
