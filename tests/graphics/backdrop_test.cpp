@@ -7,6 +7,7 @@
 #include "engine/graphics/renderer.h"
 #include "engine/graphics/sprites.h"
 #include "engine/ui/builders.h"
+#include "engine/ui/text.h"
 #include "tests/support/stage.h"
 
 namespace engine {
@@ -28,7 +29,8 @@ class BackdropTest : public testing::Test, public test::Stage {
     }
     mover.sortingOrder = 20;
     mover.color = Color::Hex(0x40ff80).WithAlpha(0.7f);
-    AddText(canvas, "score", "1234", 6, {0, 80});
+    score.setText("1234");
+    score.setFontSize(6);
   }
 
   // The frame as the kept painter shows it, and as a painter that has never seen a frame shows it with
@@ -46,6 +48,7 @@ class BackdropTest : public testing::Test, public test::Stage {
 
   const Sprite tile = MakeSprite(2, {0xffffff, 0xc0c0c0, 0x808080, 0xffffff});
   std::vector<SpriteRenderer*> walls;
+  Text& score = AddText(canvas, "score", "", 6, {0, 80});
   SpriteRenderer& mover = Show(MakeSprite(1, {0xffffff}), {0.01f, 0.01f});
   Renderer& renderer = Service<Renderer>();
   Offscreen kept;
@@ -77,6 +80,14 @@ TEST_F(BackdropTest, KeptWallsLookAsIfPaintedAnew) {
        [](BackdropTest& t) {
          t.camera.transform().setPosition({-0.02f, 0.05f});
        }},
+      {"the camera climbed out of the backdrop's cell",
+       [](BackdropTest& t) {
+         t.camera.transform().setPosition({-0.02f, 0.2f});
+       }},
+      {"and back by a pixel",
+       [](BackdropTest& t) {
+         t.camera.transform().setPosition({-0.02f, 0.1975f});
+       }},
       {"the background changed", [](BackdropTest& t) { t.camera.backgroundColor = Color::Hex(0x300000); }},
       {"a wall's picture changed", [](BackdropTest& t) { t.walls[0]->sprite = t.mover.sprite; }},
       {"the mover went under the walls", [](BackdropTest& t) { t.mover.sortingOrder = 0; }},
@@ -91,6 +102,49 @@ TEST_F(BackdropTest, KeptWallsLookAsIfPaintedAnew) {
     step.change(*this);
     const auto [keptPicture, anewPicture] = KeptAndAnew();
     EXPECT_TRUE(keptPicture.rgba == anewPicture.rgba);
+  }
+}
+
+// The backdrop is drawn from a point that stays put and moved by whole pixels to where the camera is: each of
+// its edges lies within a pixel of where painting it anew puts it, and a painter that kept it shows exactly
+// what one that has never seen a frame shows.
+TEST_F(BackdropTest, AKeptBackdropKeepsToTheCamerasPixels) {
+  camera.backgroundColor = Color::Black();
+  for (SpriteRenderer* wall : walls) wall->setEnabled(false);
+  mover.setEnabled(false);
+  score.setEnabled(false);
+  SpriteRenderer& wall = Show(tile, {0.0031f, -0.0017f});
+  const struct {
+    Vec2 size;
+    Vec2 camera;
+  } cases[] = {
+      {kScreenSize, {0.0012f, 0.0007f}}, {kScreenSize, {-0.0013f, 0.0019f}}, {kScreenSize, {0.0, 0.15f}},
+      {kScreenSize, {0.0, 0.17f}},       {{800, 900}, {0.0012f, 0.0007f}},   {{300, 700}, {-0.0042f, 0.33f}},
+  };
+  for (const auto& one : cases) {
+    SCOPED_TRACE(testing::Message() << one.size.x << " x " << one.size.y << " from " << one.camera.x << ", "
+                                    << one.camera.y);
+    camera.transform().setPosition(one.camera);
+    wall.transform().setPosition(one.camera + Vec2{0.0031f, -0.0017f});
+    const auto paint = [&](Offscreen& output, bool marked) {
+      wall.isStatic = marked;
+      Step();
+      output.Paint(renderer.world(), renderer.ui());
+      return output.picture();
+    };
+    Offscreen keeping(one.size);
+    paint(keeping, true);
+    const Picture keptPicture = paint(keeping, true);
+    Offscreen fresh(one.size);
+    EXPECT_TRUE(keptPicture.rgba == paint(fresh, true).rgba);
+    Offscreen anew(one.size);
+    const Rect keptInk = test::Screenshot(keptPicture).InkBounds();
+    const Rect anewInk = test::Screenshot(paint(anew, false)).InkBounds();
+    EXPECT_FALSE(keptInk.empty());
+    EXPECT_NEAR(keptInk.x, anewInk.x, 1);
+    EXPECT_NEAR(keptInk.y, anewInk.y, 1);
+    EXPECT_NEAR(keptInk.max().x, anewInk.max().x, 1);
+    EXPECT_NEAR(keptInk.max().y, anewInk.max().y, 1);
   }
 }
 
