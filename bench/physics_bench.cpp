@@ -98,4 +98,51 @@ void ThousandRays(benchmark::State& state) {
 }
 BENCHMARK(ThousandRays)->Unit(benchmark::kMicrosecond);
 
+// Falling rocks packed over a field of dots: without a layer table every rock meets every dot it passes and
+// every rock beside it.
+constexpr int kPackedMovers = 960;
+constexpr int kPackedColumns = 32;
+constexpr int kPickupLayer = 0;
+constexpr int kPlayerLayer = 8;
+constexpr int kMissileLayer = 11;
+
+void StepWithPackedMovers(benchmark::State& state) {
+  engine::Engine engine;
+  engine::Physics& physics = engine.Provide<engine::Physics>();
+  const bool filtered = state.range(0) != 0;
+  if (filtered) {
+    for (int layer = 0; layer < engine::GameObject::kLayerCount; ++layer)
+      physics.SetLayerContacts(layer, 1u << kPlayerLayer);
+    physics.SetLayerContacts(kPlayerLayer, engine::kAllLayers);
+  }
+  const auto place = [](Vec2 position, float edge, int layer) -> engine::Collider& {
+    engine::GameObject& object = engine::NewObject("tile");
+    object.setLayer(layer);
+    object.transform().setLocalPosition(position);
+    return object.AddComponent<engine::BoxCollider>(Vec2{edge, edge});
+  };
+  constexpr int kRows = kPackedMovers / kPackedColumns;
+  for (int row = 0; row < kRows * 2; ++row) {
+    for (int column = 0; column < kPackedColumns; ++column)
+      place(Vec2{static_cast<float>(column), static_cast<float>(row)} * kTile, kTile * 0.5f, kPickupLayer);
+  }
+  std::vector<engine::Transform*> movers;
+  for (int i = 0; i < kPackedMovers; ++i) {
+    const Vec2 cell{static_cast<float>(i % kPackedColumns), static_cast<float>(i / kPackedColumns)};
+    engine::Collider& mover = place(cell * kTile * 0.9f, kTile, kMissileLayer);
+    mover.setMoving(true);
+    movers.push_back(&mover.transform());
+  }
+  physics.StepPhysics();
+  const bench::AllocationCounter allocations(state);
+  for (auto _ : state) {
+    for (engine::Transform* mover : movers) {
+      const Vec2 position = mover->localPosition();
+      mover->setLocalPosition({position.x, std::fmod(position.y + 0.01f, kRows * kTile * 2)});
+    }
+    physics.StepPhysics();
+  }
+}
+BENCHMARK(StepWithPackedMovers)->ArgName("filtered")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
 }  // namespace

@@ -1,6 +1,9 @@
 #include "gameplay/run_context.h"
 
+#include "engine/core/service.h"
+#include "engine/physics/physics.h"
 #include "frontend/audio/sound_controller.h"
+#include "gameplay/contact_layers.h"
 
 namespace game {
 
@@ -36,6 +39,7 @@ std::vector<engine::Color> RunContext::DefaultSubColors() {
 
 void RunContext::Awake() {
   instance = this;
+  if (auto* physics = engine::FindService<engine::Physics>()) ApplyContactLayers(*physics);
   InvokeRepeating(&RunContext::NextCoinFrame, 1.0 / coinAnimationFrameRate, 1.0 / coinAnimationFrameRate);
 }
 

@@ -9,6 +9,8 @@ constexpr Rect kGlyphReach{-0.5f, -0.5f, 2, 2};  // ems around the pen that hold
 
 void DrawList::Clear() {
   commands_.clear();
+  backdropSize_ = 0;
+  backdropShift_ = {};
   clip_ = ScreenRect();
 }
 

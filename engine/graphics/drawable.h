@@ -13,6 +13,9 @@ class Drawable : public Component {
  public:
   int sortingLayer = 0;
   int sortingOrder = 0;
+  // Rarely changes, as a maze's walls. Without a GPU the static drawables that come first in the order are
+  // painted once into a picture of their own and reused until what they draw changes.
+  bool isStatic = false;
 
  protected:
   void OnEnable() override;

@@ -33,6 +33,17 @@ View View::Main() {
   return camera ? camera->view() : View();
 }
 
+View View::MovedAndWidened(Vec2 center, float pixels) const {
+  View moved = *this;
+  moved.center_ = center;
+  const Rect screen = ScreenRect();
+  Quad corners = MapRect(
+      {}, {screen.x - pixels, screen.y - pixels, screen.width + 2 * pixels, screen.height + 2 * pixels});
+  for (Vec2& corner : corners) corner = moved.ToWorld(corner);
+  moved.bounds_ = Bounds(corners);
+  return moved;
+}
+
 Vec2 View::ToWorld(Vec2 screenPoint) const {
   return Affine::FromPose(center_, degrees_).MapPoint((screenPoint - ScreenRect().center()) / zoom_);
 }

@@ -26,6 +26,9 @@ class View {
 
   bool Sees(const Rect& worldRect) const { return bounds_.Overlaps(worldRect); }
 
+  // The same view from another centre, seeing as well the given screen pixels around the screen.
+  View MovedAndWidened(Vec2 center, float pixels) const;
+
  private:
   Vec2 center_;
   float degrees_;

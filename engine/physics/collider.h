@@ -52,6 +52,7 @@ class Collider : public Component {
 
   // Kept by Physics.
   bool stale_ = false;
+  int layer_ = -1;           // the layer its contacts were filtered by
   std::uint64_t order_ = 0;  // counts up with each switching on; settles ties
   Outline outline_;
   b2Body* body_ = nullptr;

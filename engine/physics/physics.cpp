@@ -3,6 +3,8 @@
 #include <box2d/box2d.h>
 
 #include <algorithm>
+#include <stdexcept>
+#include <string>
 #include <tuple>
 
 #include "engine/physics/box2d_shape.h"
@@ -53,11 +55,59 @@ class Gatherer : public b2QueryCallback {
 
 }  // namespace
 
+// Box2D asks before it makes a contact of two overlapping bodies; a pair of layers that nobody listens to
+// then costs nothing more than the broad phase.
+class Physics::LayerFilter : public b2ContactFilter {
+ public:
+  explicit LayerFilter(const std::array<LayerMask, GameObject::kLayerCount>& contacts)
+      : contacts_(contacts) {}
+
+  bool ShouldCollide(b2Fixture* a, b2Fixture* b) override {
+    const int layerA = ContactQueue::ColliderOf(*a).gameObject().layer();
+    const int layerB = ContactQueue::ColliderOf(*b).gameObject().layer();
+    return (contacts_[static_cast<std::size_t>(layerA)] >> layerB & 1) != 0;
+  }
+
+ private:
+  const std::array<LayerMask, GameObject::kLayerCount>& contacts_;
+};
+
 Physics::Physics()
-    : contacts_(std::make_unique<ContactQueue>()), world_(std::make_unique<b2World>(b2Vec2(0, 0))) {
+    : filter_(std::make_unique<LayerFilter>(layerContacts_)),
+      contacts_(std::make_unique<ContactQueue>()),
+      world_(std::make_unique<b2World>(b2Vec2(0, 0))) {
+  layerContacts_.fill(kAllLayers);
   world_->SetAllowSleeping(false);
   world_->SetAutoClearForces(false);  // it would walk all the tiles' bodies every step
   world_->SetContactListener(contacts_.get());
+  world_->SetContactFilter(filter_.get());
+}
+
+void Physics::SetLayerContacts(int layer, LayerMask meets) {
+  if (layer < 0 || layer >= GameObject::kLayerCount)
+    throw std::out_of_range("no layer " + std::to_string(layer));
+  meets &= kAllLayers;
+  for (int other = 0; other < GameObject::kLayerCount; ++other) {
+    const LayerMask bit = 1u << other;
+    const LayerMask back = 1u << layer;
+    auto& mine = layerContacts_[static_cast<std::size_t>(layer)];
+    auto& theirs = layerContacts_[static_cast<std::size_t>(other)];
+    mine = (meets & bit) ? mine | bit : mine & ~bit;
+    theirs = (meets & bit) ? theirs | back : theirs & ~back;
+  }
+  // Contacts already made are weighed again at the next step; setting a body where it is makes Box2D look for
+  // the pairs that may meet now.
+  for (b2Body* body = world_->GetBodyList(); body; body = body->GetNext()) {
+    for (b2Fixture* fixture = body->GetFixtureList(); fixture; fixture = fixture->GetNext())
+      fixture->Refilter();
+  }
+  if (b2Body* body = world_->GetBodyList()) body->SetTransform(body->GetPosition(), body->GetAngle());
+}
+
+LayerMask Physics::layerContacts(int layer) const {
+  if (layer < 0 || layer >= GameObject::kLayerCount)
+    throw std::out_of_range("no layer " + std::to_string(layer));
+  return layerContacts_[static_cast<std::size_t>(layer)];
 }
 
 Physics::~Physics() = default;
@@ -156,6 +206,10 @@ void Physics::Sync(Collider& collider) {
   }
   // Box2D makes contacts only where one body is dynamic.
   collider.body_->SetType(collider.moving_ ? b2_dynamicBody : b2_staticBody);
+  if (const int layer = collider.gameObject().layer(); layer != collider.layer_) {
+    collider.layer_ = layer;
+    collider.body_->GetFixtureList()->Refilter();
+  }
   collider.body_->SetTransform(shape.pose().p, shape.pose().q.GetAngle());
   collider.body_->SetEnabled(true);
 }

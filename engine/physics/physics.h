@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -45,6 +46,11 @@ class Physics : public System {
   // As with contacts, a collider that only touches the upright box does not overlap it.
   std::span<Collider* const> OverlapBox(Vec2 centre, Vec2 size, LayerMask mask = kAllLayers);
 
+  // Which layers a layer raises contacts with, both ways: a pair of layers meets only if each lists the
+  // other. Every layer meets every layer until told otherwise. Rays and overlap tests ignore it.
+  void SetLayerContacts(int layer, LayerMask meets);
+  LayerMask layerContacts(int layer) const;
+
   void StepPhysics() override;
 
  private:
@@ -61,6 +67,10 @@ class Physics : public System {
   void FindNear(Vec2 corner, Vec2 oppositeCorner, LayerMask mask);
   void SortFound();
 
+  class LayerFilter;
+
+  std::array<LayerMask, GameObject::kLayerCount> layerContacts_;
+  std::unique_ptr<LayerFilter> filter_;
   std::unique_ptr<ContactQueue> contacts_;
   std::unique_ptr<b2World> world_;
   std::vector<Handle<Collider>> stale_;

@@ -4,10 +4,13 @@
 
 namespace game {
 
-// Wakes its light ball when the player passes. Placed inert for now.
+// Wakes its light ball when the player touches it.
 class LightBallTriggerController : public GameSuperObject {
  public:
   engine::Handle<engine::GameObject> lightBall;  // set by the builder, only for a paired trigger
+
+ protected:
+  void OnRemove(bool addEffect) override;
 };
 
 void BuildLightBallTriggerTemplate(engine::GameObject& root);

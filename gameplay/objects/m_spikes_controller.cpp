@@ -1,6 +1,6 @@
 #include "gameplay/objects/m_spikes_controller.h"
 
-#include "gameplay/objects/spikes_m_controller.h"
+#include "gameplay/objects/m_spikes_trigger_controller.h"
 #include "gameplay/objects/template_parts.h"
 #include "gameplay/physics_layers.h"
 
@@ -19,7 +19,8 @@ void MSpikesController::OnReset() {
     spikeTriggers[side]->SetActive(neighbours[static_cast<std::size_t>(kSideNeighbour[side])] == 0);
   }
   for (const auto& trigger : spikeTriggers) {
-    if (auto* controller = trigger ? trigger->GetComponent<GameSuperObject>() : nullptr) controller->Reset();
+    if (auto* controller = trigger ? trigger->GetComponent<MSpikesTriggerController>() : nullptr)
+      controller->Reset();
   }
 }
 
@@ -35,7 +36,7 @@ void BuildMSpikesTemplate(engine::GameObject& root) {
   for (std::size_t side = 0; side < kSideSteps.size(); ++side) {
     engine::GameObject& trigger = root.AddChild(kNames[side]);
     trigger.transform().setLocalPosition(kSideSteps[side] * tile);
-    BuildSpikesMTrigger(trigger);
+    BuildSpikesMTrigger(trigger, kSideSteps[side]);
     wall.spikeTriggers[side] = trigger;
   }
 }

@@ -7,7 +7,7 @@ namespace game {
 
 void BuildPlatformBrickTemplate(engine::GameObject& root) {
   NameTile(root, "platformBrick", "platform");
-  AddTileSprite(root, MazeSprite("close_brick"), kWallOrder);
+  AddTileSprite(root, MazeStrip("platform", 4).front(), kWallOrder);
   AddTileCollider(root, kPlatformBrickLayer);
   root.AddComponent<PlatformBrickController>();
 }

@@ -118,6 +118,8 @@ void PlayerController::ProcessCollider(engine::Collider& other) {
         WorldObjects::ActivateTimerWall(*onTimerWall);
       }
     }
+  } else if (tag == "mSpikes") {
+    WorldObjects::ActivateMSpikes(object);
   } else if (tag == "lightBallTrigger") {
     WorldObjects::RemoveWithEffect(object);
   } else if (tag == "spikesM") {

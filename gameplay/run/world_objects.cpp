@@ -3,6 +3,8 @@
 #include "gameplay/game_objects_pool.h"
 #include "gameplay/game_super_object.h"
 #include "gameplay/objects/dot_controller.h"
+#include "gameplay/objects/light_ball_controller.h"
+#include "gameplay/objects/m_spikes_trigger_controller.h"
 #include "gameplay/objects/portal_controller.h"
 #include "gameplay/objects/timer_wall_controller.h"
 #include "gameplay/objects/tramplin_controller.h"
@@ -49,8 +51,12 @@ void WorldObjects::RewardAndRemove(engine::GameObject& pickup) {
   }
 }
 
-void WorldObjects::ResetLightBall(engine::GameObject& /*ball*/) {
-  // Light balls do not move yet, so they are always at their start.
+void WorldObjects::ResetLightBall(engine::GameObject& ball) {
+  if (auto* light = ball.GetComponent<LightBallController>()) light->ResetPosition();
+}
+
+void WorldObjects::ActivateMSpikes(engine::GameObject& trigger) {
+  if (auto* side = trigger.GetComponent<MSpikesTriggerController>()) side->ActivateMSpikes();
 }
 
 bool WorldObjects::TimerWallActivated(const engine::GameObject& wall) {

@@ -19,6 +19,8 @@ class WorldObjects {
   // A pickup credits what it gives and leaves.
   static void RewardAndRemove(engine::GameObject& pickup);
   static void ResetLightBall(engine::GameObject& ball);
+  // A side of a spike-trap wall touched: its pop-up spike comes out.
+  static void ActivateMSpikes(engine::GameObject& trigger);
   static bool TimerWallActivated(const engine::GameObject& wall);
   static void ActivateTimerWall(engine::GameObject& wall);
   static engine::Vec2 TramplinDirection(const engine::GameObject& tramplin);

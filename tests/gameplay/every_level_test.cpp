@@ -4,6 +4,7 @@
 
 #include "data/levels/section_type.h"
 #include "data/levels/tile_families.h"
+#include "gameplay/objects/fish_controller.h"
 #include "gameplay/objects/trigger_snake.h"
 #include "gameplay/objects/wall_controller.h"
 #include "tests/gameplay/maze_fixture.h"
@@ -48,7 +49,6 @@ const std::vector<std::pair<std::string, bool (*)(LevelTileType)>> kTagTiles = {
     {"portal", [](LevelTileType t) { return PortalPair(t) > 0; }},
     {"bat", IsBat},
     {"teeth", IsTeeth},
-    {"fishSpikes", [](LevelTileType t) { return t == T::Fish; }},
     {"timerWall", [](LevelTileType t) { return t == T::TimerWall; }},
 };
 
@@ -84,6 +84,13 @@ class EveryLevelTest : public MazeFixture {
     for (const auto& [tag, count] : expected.byTag) {
       EXPECT_EQ(Placed(tag).size(), static_cast<std::size_t>(count)) << tag;
     }
+    // A fish is a wall to dash against; it is its spikes that carry the fish's tag.
+    const auto fishes = std::count_if(expected.tiles.begin(), expected.tiles.end(),
+                                      [](LevelTileType t) { return t == T::Fish; });
+    const auto placedFishes = PlacedOf<FishController>();
+    EXPECT_EQ(std::count_if(placedFishes.begin(), placedFishes.end(),
+                            [](const FishController* fish) { return fish->gameObject().activeSelf(); }),
+              fishes);
 
     // Walls: every wall-like tile with a side or corner open, the bonus halls, and the first brick of each
     // story snake, which stands on its enter tile whether buried or not.

@@ -320,7 +320,8 @@ TEST_F(LevelLoaderTest, PlatformsGroupByCodeIntoBoxesOfBricks) {
   EXPECT_EQ(platforms[0]->bricksMatrix, (std::vector<std::vector<int>>{{1, 1}, {0, 1}}));
   EXPECT_THAT(platforms[1]->moveDirection, test::IsNear({0, -1}));
   EXPECT_EQ(platforms[1]->bricksMatrix, (std::vector<std::vector<int>>{{1}, {1}}));
-  EXPECT_EQ(TileOf(platforms[1]->gameObject()), (std::pair{3, 0}));
+  // Placed at (3, 0), it has been sliding down its column since.
+  EXPECT_EQ(TileOf(platforms[1]->gameObject()).first, 3);
 }
 
 TEST_F(LevelLoaderTest, EachStepOfASectionTakesAFrame) {

@@ -1,5 +1,6 @@
 #include "engine/graphics/backend/painter.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/graphics/backend/blit_brush.h"
@@ -12,11 +13,19 @@ constexpr int kPageSide = 2048;
 // Layouts often put an edge on half a pixel exactly, where the least error would decide how it is rounded.
 constexpr float kRoundingBias = 1.0f / 64;
 
-std::unique_ptr<Brush> BrushFor(SDL_Renderer& renderer) {
+bool IsSoftware(SDL_Renderer& renderer) {
   SDL_RendererInfo info{};
   SDL_GetRendererInfo(&renderer, &info);
-  if (info.flags & SDL_RENDERER_SOFTWARE) return std::make_unique<BlitBrush>(renderer);
+  return (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
+std::unique_ptr<Brush> BrushFor(SDL_Renderer& renderer) {
+  if (IsSoftware(renderer)) return std::make_unique<BlitBrush>(renderer);
   return std::make_unique<GeometryBrush>(renderer);
+}
+
+bool operator==(const Affine& one, const Affine& other) {
+  return one.xAxis == other.xAxis && one.yAxis == other.yAxis && one.origin == other.origin;
 }
 
 Vec2 OnPixel(Vec2 point) {
@@ -41,7 +50,10 @@ SDL_Color ToBytes(Color color) {
 }  // namespace
 
 Painter::Painter(SDL_Renderer& renderer)
-    : renderer_(renderer), brush_(BrushFor(renderer)), glyphs_(renderer, *brush_) {}
+    : renderer_(renderer),
+      brush_(BrushFor(renderer)),
+      glyphs_(renderer, *brush_),
+      keepsBackdrop_(IsSoftware(renderer)) {}
 
 Rect Painter::Letterbox(Vec2 area) {
   const Vec2 screen = ScreenSize();
@@ -56,16 +68,83 @@ void Painter::Paint(const DrawList& world, const DrawList& ui) {
   const Rect box = Letterbox({static_cast<float>(width), static_cast<float>(height)});
   const Vec2 screen = ScreenSize();
   toOutput_ = {{box.width / screen.x, 0}, {0, -box.height / screen.y}, {box.x, box.max().y}};
+  frame_ = Bounds(OnPixels(MapRect(toOutput_, ScreenRect())));
 
   SDL_SetRenderDrawColor(&renderer_, 0, 0, 0, 255);
   SDL_RenderClear(&renderer_);
   for (const DrawList* list : {&world, &ui}) {
     Run(DrawList::Clip{ScreenRect()});
-    for (const DrawList::Command& command : list->commands()) {
+    auto commands = list->commands();
+    if (list == &world) commands = commands.subspan(PaintBackdrop(world, width, height));
+    for (const DrawList::Command& command : commands) {
       std::visit([this](const auto& one) { Run(one); }, command);
     }
   }
   brush_->Flush();
+}
+
+std::size_t Painter::PaintBackdrop(const DrawList& world, int width, int height) {
+  const auto backdrop = world.backdrop();
+  if (backdrop.empty()) return 0;
+  const auto runAll = [this, &backdrop] {
+    for (const DrawList::Command& command : backdrop)
+      std::visit([this](const auto& one) { Run(one); }, command);
+  };
+  const Vec2 scale{toOutput_.xAxis.x, -toOutput_.yAxis.y};
+  const int reach = static_cast<int>(std::ceil(kBackdropReach * std::max(scale.x, scale.y)));
+  const auto shifted = [reach](float pixels) {
+    return std::clamp(static_cast<int>(std::lrint(pixels)), -reach, reach);
+  };
+  const SDL_Point shift{shifted(world.backdropShift().x * scale.x),
+                        shifted(-world.backdropShift().y * scale.y)};
+
+  const Affine toScreen = toOutput_;
+  if (!keepsBackdrop_) {
+    // A GPU draws it where it lies, each frame.
+    toOutput_.origin = toOutput_.origin + Vec2{static_cast<float>(shift.x), static_cast<float>(shift.y)};
+    runAll();
+    toOutput_ = toScreen;
+    Run(DrawList::Clip{ScreenRect()});
+    return backdrop.size();
+  }
+
+  const int keptWidth = width + 2 * reach;
+  const int keptHeight = height + 2 * reach;
+  int texturesWidth = 0;
+  int texturesHeight = 0;
+  if (backdrop_) SDL_QueryTexture(backdrop_.get(), nullptr, nullptr, &texturesWidth, &texturesHeight);
+  const bool sized = backdrop_ && texturesWidth == keptWidth && texturesHeight == keptHeight;
+  if (!sized || backdropToOutput_ != toOutput_ ||
+      !std::equal(backdrop.begin(), backdrop.end(), backdropCommands_.begin(), backdropCommands_.end())) {
+    if (!sized) {
+      // The output's own format, so that blending into it gives the very same pixels.
+      backdrop_ = Own(SDL_CreateTexture(&renderer_, SDL_PIXELFORMAT_XRGB8888, SDL_TEXTUREACCESS_TARGET,
+                                        keptWidth, keptHeight),
+                      "the backdrop");
+      SDL_SetTextureBlendMode(backdrop_.get(), SDL_BLENDMODE_NONE);
+    }
+    brush_->Flush();
+    SDL_SetRenderTarget(&renderer_, backdrop_.get());
+    SDL_RenderClear(&renderer_);
+    const Rect screenFrame = frame_;
+    toOutput_.origin = toOutput_.origin + Vec2{static_cast<float>(reach), static_cast<float>(reach)};
+    frame_ = {0, 0, static_cast<float>(keptWidth), static_cast<float>(keptHeight)};
+    Run(DrawList::Clip{ScreenRect()});
+    runAll();
+    brush_->Flush();
+    toOutput_ = toScreen;
+    frame_ = screenFrame;
+    SDL_SetRenderTarget(&renderer_, nullptr);
+    backdropCommands_.assign(backdrop.begin(), backdrop.end());
+    backdropToOutput_ = toOutput_;
+  }
+
+  // It is opaque: a plain copy, confined to the screen.
+  Run(DrawList::Clip{ScreenRect()});
+  const SDL_Rect source{reach - shift.x, reach - shift.y, width, height};
+  const SDL_Rect target{0, 0, width, height};
+  SDL_RenderCopy(&renderer_, backdrop_.get(), &source, &target);
+  return backdrop.size();
 }
 
 void Painter::Run(const DrawList::Shape& shape) {
@@ -97,7 +176,7 @@ void Painter::Run(const DrawList::Glyph& glyph) {
 
 void Painter::Run(const DrawList::Clip& clip) {
   brush_->Flush();
-  clip_ = Bounds(OnPixels(MapRect(toOutput_, clip.rect.Intersection(ScreenRect()))));
+  clip_ = Bounds(OnPixels(MapRect(toOutput_, clip.rect))).Intersection(frame_);
   if (clip_.empty()) return;  // which SDL would take for no clipping at all
   const SDL_Rect pixels{static_cast<int>(clip_.x), static_cast<int>(clip_.y), static_cast<int>(clip_.width),
                         static_cast<int>(clip_.height)};

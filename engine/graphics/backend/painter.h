@@ -3,6 +3,7 @@
 #include <deque>
 #include <memory>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/graphics/backend/glyph_cache.h"
 #include "engine/graphics/draw_list.h"
@@ -29,6 +30,9 @@ class Painter {
   void Run(const DrawList::Shape& shape);
   void Run(const DrawList::Glyph& glyph);
   void Run(const DrawList::Clip& clip);
+  // Paints the world's backdrop, from the picture kept of it where nothing in it changed; the commands it
+  // took care of.
+  std::size_t PaintBackdrop(const DrawList& world, int width, int height);
   const Placement& Place(const Picture& texture);
 
   SDL_Renderer& renderer_;
@@ -38,7 +42,14 @@ class Painter {
   std::unordered_map<const Picture*, Placement> placements_;
   const Picture white_{1, 1, {255, 255, 255, 255}};
   Affine toOutput_;
+  Rect frame_;  // what clipping leaves at most, in output pixels
   Rect clip_;
+
+  // The software renderer's picture of the backdrop last painted, and what it was painted from.
+  bool keepsBackdrop_;
+  SdlPointer<SDL_Texture> backdrop_;
+  std::vector<DrawList::Command> backdropCommands_;
+  Affine backdropToOutput_;
 };
 
 }  // namespace engine

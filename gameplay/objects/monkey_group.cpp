@@ -1,0 +1,66 @@
+#include "gameplay/objects/monkey_group.h"
+
+#include <algorithm>
+#include <array>
+#include <vector>
+
+#include "data/data_manager.h"
+#include "engine/core/scene.h"
+#include "engine/services/random.h"
+#include "gameplay/game_objects_pool.h"
+#include "gameplay/objects/monkey_controller.h"
+#include "gameplay/run_context.h"
+
+namespace game {
+
+namespace {
+// Entry delays, one row per pattern, one column per monkey of the group.
+constexpr std::array<std::array<float, 3>, 5> kDelays{
+    {{0, 0, 0}, {0, 0.5f, 0}, {0.5f, 0, 0.5f}, {0, 0.5f, 1.0f}, {1.0f, 0.5f, 0}}};
+constexpr int kMostMonkeys = 3;
+}  // namespace
+
+void MonkeyGroup::Add(int monkeyCount, float offsetX) {
+  RunContext* run = RunContext::instance.get();
+  if (!run || monkeyCount < 1) return;
+  monkeyCount = std::min(monkeyCount, kMostMonkeys);
+  auto& random = engine::Service<engine::Random>();
+  const int a = random.Range(0, monkeyCount == 2 ? 6 : 2);
+  int c = 0;
+  int row = 0;
+  if (monkeyCount == 1) {
+    c = random.Range(0, 9);
+  } else if (monkeyCount == 2) {
+    c = random.Range(0, 9 - (a + 3));
+    row = random.Range(0, 3);
+  } else {
+    c = random.Range(0, 9 - 2 * (a + 3));
+    row = random.Range(0, 5);
+  }
+  c -= 4;
+  const engine::GameObject& monkeyTemplate = engine::Template(&BuildMonkeyTemplate);
+  for (int i = 0; i < monkeyCount; ++i) {
+    engine::GameObject& monkey = GameObjectsPool::Instance()->GetGameObjectFromPool(monkeyTemplate);
+    monkey.transform().SetParent(&run->transform(), false);
+    monkey.transform().setLocalPosition({DataManager::tileSize * static_cast<float>(c) + offsetX, 0});
+    if (auto* controller = monkey.GetComponent<MonkeyController>()) {
+      controller->enterDelay = kDelays[static_cast<std::size_t>(row)][static_cast<std::size_t>(i)];
+      controller->Reset();
+    }
+    c += a + 3;
+  }
+}
+
+void MonkeyGroup::RemoveAll() {
+  RunContext* run = RunContext::instance.get();
+  if (!run) return;
+  // A monkey still above the view leaves the list at once.
+  const std::vector<engine::Transform*> children(run->transform().children().begin(),
+                                                 run->transform().children().end());
+  for (engine::Transform* child : children) {
+    auto* monkey = child->gameObject().GetComponent<MonkeyController>();
+    if (monkey && child->gameObject().tag() == "monkey" && !monkey->removed()) monkey->CancelAttack();
+  }
+}
+
+}  // namespace game
