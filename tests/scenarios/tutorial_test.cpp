@@ -182,7 +182,8 @@ TEST_F(TutorialTest, ANewPlayerIsLedThroughEveryStageFromTheFirstLaunch) {
   EXPECT_EQ(Data().tutorCoins(), 0);
   EXPECT_EQ(Data().tutorShields(), 0);
   ASSERT_TRUE(simulation_.RunUntil([] { return FindObjectOfType<MissionsController>() == nullptr; }));
-  EXPECT_FALSE(hub.tutorialMask->gameObject().activeSelf());
+  EXPECT_FALSE(FindObjectOfType<GameOverController>()->tutorialMask->gameObject().activeSelf())
+      << "the hub after the second run";
 
   // The next launch opens the hub, with both stages kept.
   simulation_.Relaunch();
