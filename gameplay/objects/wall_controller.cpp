@@ -148,7 +148,8 @@ void BuildQuarteredWall(engine::GameObject& root, std::string_view name, std::st
                               const engine::Sprite& sprite) {
     engine::GameObject& quarter = root.AddChild(quarterName);
     quarter.transform().setLocalPosition(offset);
-    AddTileSprite(quarter, sprite, kWallOrder);
+    // Walls rarely change between frames, so a renderer without a GPU keeps them painted.
+    AddTileSprite(quarter, sprite, kWallOrder).isStatic = true;
     return engine::Handle<engine::GameObject>(quarter);
   };
   const float o = kQuarterOffset;
