@@ -7,7 +7,10 @@
 #include "gameplay/objects/coin_controller.h"
 #include "gameplay/objects/snake_controller.h"
 #include "gameplay/objects/trigger_snake.h"
+#include "gameplay/objects/wall_controller.h"
+#include "gameplay/run/world_objects.h"
 #include "tests/gameplay/hazard_fixture.h"
+#include "tests/gameplay/run_fixture.h"
 
 namespace game {
 namespace {
@@ -228,6 +231,40 @@ TEST_F(SnakeTest, EnteringTheTriggerSendsItsSnakeOnce) {
   player->transform().setLocalPosition(At(2, 5));
   sim.Step(2);
   EXPECT_EQ(Snakes().size(), 1u) << "once";
+}
+
+// The climber standing in the middle of an opening, three tiles from the snake's first brick.
+class SnakeContactTest : public test::RunFixture {
+ protected:
+  void SetUp() override {
+    RunFixture::SetUp();
+    Start();
+    simulation_.Run(0.3);
+    player().transform().setLocalPosition({-3, player().transform().localPosition().y});
+    driver().SavePrevPosition(player());
+    const float t = tile();
+    engine::GameObject* brick =
+        WorldObjects::Take(engine::Template(&BuildWallTemplate<0>), &driver().levelLoader()->transform(), {});
+    brick->transform().setPosition(player().transform().position() - Vec2{3 * t, 0});
+    snake = SnakeController::Add({SnakeLine(brick, {1, 1, 1, 1, 1}, {1, 0})});
+    ASSERT_NE(snake, nullptr);
+  }
+
+  SnakeController* snake = nullptr;
+};
+
+TEST_F(SnakeContactTest, TheHeadReachingTheClimbersOpeningKillsIt) {
+  EXPECT_TRUE(simulation_.RunUntil(test::RunPlayer::dead, 2));
+  EXPECT_FALSE(snake->removed());
+}
+
+TEST_F(SnakeContactTest, AShieldDestroysTheWholeSnakeAndEnds) {
+  data().setPwShieldsCount(1);
+  driver().ProcessDblTap();
+  ASSERT_TRUE(player().shieldActive());
+  ASSERT_TRUE(simulation_.RunUntil([this] { return snake->removed(); }, 2));
+  EXPECT_FALSE(player().shieldActive());
+  EXPECT_FALSE(test::RunPlayer::dead());
 }
 
 }  // namespace
