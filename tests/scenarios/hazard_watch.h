@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -36,6 +37,21 @@ class HazardWatch {
       if (Clear(dash, before, after)) return true;
     }
     return false;
+  }
+
+  // The tag of the deadly thing nearest the point, still spikes among them; empty when there is none.
+  static std::string NearestTo(engine::Vec2 at) {
+    std::string nearest;
+    float best = 0;
+    for (const Seen& seen : Look()) {
+      const float distance = (seen.object->transform().position() - at).magnitude();
+      if (nearest.empty() || distance < best) nearest = seen.object->tag(), best = distance;
+    }
+    for (engine::GameObject* spikes : engine::FindObjectsWithTag("spikes")) {
+      const float distance = (spikes->transform().position() - at).magnitude();
+      if (nearest.empty() || distance < best) nearest = "spikes", best = distance;
+    }
+    return nearest;
   }
 
  private:

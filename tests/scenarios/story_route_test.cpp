@@ -98,7 +98,9 @@ class StoryRouteTest : public testing::Test {
       if (!watch.WaitUntilClear(dash)) return which + " never looked clear";
       const tools::Point first = move.path.empty() ? move.heading : move.path.front() - from;
       if (!run_.SwipeAndLand(SwipeOf(first), 10, 0)) return which + " never settled";
-      if (test::RunPlayer::dead()) return "died on " + which;
+      if (test::RunPlayer::dead())
+        return "died by " + test::HazardWatch::NearestTo(test::RunPlayer::player().position()) + " on " +
+               which;
       if (move.to == tools::Move::kOut) break;
       const engine::Vec2 at = test::RunPlayer::player().position() / tile;
       const tools::Point expected = move.end - enter;
@@ -147,6 +149,13 @@ TEST_F(StoryRouteTest, TheGameFinishesEveryStageWithoutMovingPartsAlongTheChecke
   std::printf("stages replayed: %s\n", list.str().c_str());
 }
 
+// Under the sanitizers a replay is many times slower: there, only every so many stages are played.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr int kStageStride = 6;
+#else
+constexpr int kStageStride = 1;
+#endif
+
 // The stages with moving parts that the replay, waiting for the hazards, is known to finish.
 constexpr int kFinishingWithMovingParts[] = {
     15, 16, 17, 19, 20, 26, 28, 30, 49, 50, 51, 54, 57, 62, 63, 71, 80, 103,
@@ -157,10 +166,13 @@ constexpr int kFinishingWithMovingParts[] = {
 TEST_F(StoryRouteTest, TheGameFinishesTheKnownStagesWithMovingPartsWaitingForTheirHazards) {
   const int stages = DataManager::Instance()->stagesCount();
   std::vector<int> finished;
+  std::vector<int> played;
   std::map<std::string, std::vector<int>> failures;
   for (int stage = 0; stage < stages; ++stage) {
     const game::StageInfo& info = DataManager::Instance()->StageInfo(stage);
     if (std::none_of(info.tiles.begin(), info.tiles.end(), MovesOnItsOwn)) continue;
+    if (stage % kStageStride != 0) continue;
+    played.push_back(stage);
     const std::string fault = Replay(stage);
     if (fault.empty()) {
       finished.push_back(stage);
@@ -172,6 +184,7 @@ TEST_F(StoryRouteTest, TheGameFinishesTheKnownStagesWithMovingPartsWaitingForThe
     test::LaunchPastIntro(simulation_);
   }
   for (int stage : kFinishingWithMovingParts) {
+    if (std::find(played.begin(), played.end(), stage) == played.end()) continue;
     EXPECT_THAT(finished, testing::Contains(stage)) << "stage " << stage << " no longer finishes";
   }
   std::ostringstream list;
