@@ -21,6 +21,8 @@ class HazardWatch {
   // The tags of what kills on contact and moves or changes on its own.
   static constexpr std::array<std::string_view, 7> kTags = {"bat",       "bullet",  "rock", "fishSpikes",
                                                             "lightBall", "spikesM", "teeth"};
+  // Spikes kill too, but only those that a rotor turns are a matter of timing.
+  static constexpr std::string_view kMovingOnlyTag = "spikes";
   // The time between the two looks that give an object's speed.
   static constexpr double kLookSeconds = 0.05;
 
@@ -39,17 +41,13 @@ class HazardWatch {
     return false;
   }
 
-  // The tag of the deadly thing nearest the point, still spikes among them; empty when there is none.
+  // The tag of the deadly thing nearest the point, spikes among them; empty when there is none.
   static std::string NearestTo(engine::Vec2 at) {
     std::string nearest;
     float best = 0;
     for (const Seen& seen : Look()) {
       const float distance = (seen.object->transform().position() - at).magnitude();
       if (nearest.empty() || distance < best) nearest = seen.object->tag(), best = distance;
-    }
-    for (engine::GameObject* spikes : engine::FindObjectsWithTag("spikes")) {
-      const float distance = (spikes->transform().position() - at).magnitude();
-      if (nearest.empty() || distance < best) nearest = "spikes", best = distance;
     }
     return nearest;
   }
@@ -58,6 +56,7 @@ class HazardWatch {
   struct Seen {
     const engine::GameObject* object;
     engine::Vec2 at;
+    bool onlyWhenMoving = false;
   };
 
   static std::vector<Seen> Look() {
@@ -66,6 +65,8 @@ class HazardWatch {
       for (engine::GameObject* object : engine::FindObjectsWithTag(tag))
         seen.push_back({object, object->transform().position()});
     }
+    for (engine::GameObject* object : engine::FindObjectsWithTag(kMovingOnlyTag))
+      seen.push_back({object, object->transform().position(), true});
     return seen;
   }
 
@@ -88,6 +89,7 @@ class HazardWatch {
       for (const Seen& then : before) {
         if (then.object == now.object) velocity = (now.at - then.at) / static_cast<float>(kLookSeconds);
       }
+      if (now.onlyWhenMoving && velocity == engine::Vec2{}) continue;
       for (double t = 0; t <= seconds; t += kStepSeconds) {
         const engine::Vec2 hazard = now.at + velocity * static_cast<float>(t);
         if (Touches(hazard, PlayerAt(dash, t))) return false;
