@@ -41,15 +41,18 @@ class HazardWatch {
     return false;
   }
 
-  // The tag of the deadly thing nearest the point, spikes among them; empty when there is none.
-  static std::string NearestTo(engine::Vec2 at) {
+  // The tag of the deadly thing nearest the point, spikes among them, and how many tiles away it is; empty
+  // when there is none.
+  static std::string NearestTo(engine::Vec2 at, float tile) {
     std::string nearest;
     float best = 0;
     for (const Seen& seen : Look()) {
       const float distance = (seen.object->transform().position() - at).magnitude();
       if (nearest.empty() || distance < best) nearest = seen.object->tag(), best = distance;
     }
-    return nearest;
+    if (nearest.empty()) return nearest;
+    const int tenths = static_cast<int>(std::lround(best / tile * 10));
+    return nearest + " " + std::to_string(tenths / 10) + "." + std::to_string(tenths % 10) + " tiles away";
   }
 
  private:

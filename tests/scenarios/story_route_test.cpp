@@ -99,8 +99,8 @@ class StoryRouteTest : public testing::Test {
       const tools::Point first = move.path.empty() ? move.heading : move.path.front() - from;
       if (!run_.SwipeAndLand(SwipeOf(first), 10, 0)) return which + " never settled";
       if (test::RunPlayer::dead())
-        return "died by " + test::HazardWatch::NearestTo(test::RunPlayer::player().position()) + " on " +
-               which;
+        return "died by " + test::HazardWatch::NearestTo(test::RunPlayer::player().position(), tile) +
+               " on " + which;
       if (move.to == tools::Move::kOut) break;
       const engine::Vec2 at = test::RunPlayer::player().position() / tile;
       const tools::Point expected = move.end - enter;
