@@ -156,9 +156,10 @@ constexpr int kStageStride = 6;
 constexpr int kStageStride = 1;
 #endif
 
-// The stages with moving parts that the replay, waiting for the hazards, is known to finish.
+// The stages with moving parts that the replay, waiting for the hazards, is known to finish. The replay does
+// not watch the wall snake, so stage 80, whose snake now crawls, is left out.
 constexpr int kFinishingWithMovingParts[] = {
-    15, 16, 17, 19, 20, 26, 28, 30, 49, 50, 51, 54, 57, 62, 63, 71, 80, 103,
+    15, 16, 17, 19, 20, 26, 28, 30, 49, 50, 51, 54, 57, 62, 63, 71, 103,
 };
 
 // Every stage with moving parts, each in a fresh launch. The known ones must still finish; what the
