@@ -91,14 +91,9 @@ void BuildMissionsPopup(engine::GameObject& root) {
   root.setName("missions");
   auto& popup = root.AddComponent<MissionsController>();
   engine::RectTransform::Of(root).Stretch();
-  AddPopupMask(root, popup);
-  AddPopupPanel(root, popup, {}, kPanelSize);
-  engine::RectTransform& right = AddPopupBlock(root, "right block", {}, kPanelSize);
-  engine::RectTransform& left = AddPopupBlock(root, "left block", {}, kPanelSize);
+  const auto [right, left] = AddPopupFrame(root, popup, kPanelSize);
   popup.blockRight = right.gameObject();
   popup.blockLeft = left.gameObject();
-  popup.rightBlocks = {right.gameObject()};
-  popup.leftBlocks = {left.gameObject()};
 
   AddText(left, "str.missions.title", TextFontSize::Medium, {0, 70}, kEmber, 110);
   popup.btnCloseTransform =
