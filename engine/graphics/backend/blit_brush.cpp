@@ -30,6 +30,14 @@ SDL_Rect TexelsUnder(const Rect& piece) {
 }  // namespace
 
 void BlitBrush::Draw(const Patch& patch, const Rect& clip) {
+  if (canvas_ && patch.picture && SoftwareCanvas::Takes(patch.quad)) {
+    Flush();
+    const Rect source{patch.source.x - patch.placed.x, patch.source.y - patch.placed.y, patch.source.width,
+                      patch.source.height};
+    const SDL_Rect pixels{Round(clip.x), Round(clip.y), Round(clip.width), Round(clip.height)};
+    canvas_->Draw(*patch.picture, source, patch.quad, patch.color, pixels);
+    return;
+  }
   // From texels, counted from the source's corner, to the output.
   const Affine toOutput{(patch.quad[1] - patch.quad[0]) / patch.source.width,
                         (patch.quad[3] - patch.quad[0]) / patch.source.height, patch.quad[0]};
@@ -60,6 +68,12 @@ void BlitBrush::Draw(const Patch& patch, const Rect& clip) {
   }
 }
 
+void BlitBrush::Flush() {
+  if (!queued_) return;
+  SDL_RenderFlush(&renderer_);
+  queued_ = false;
+}
+
 void BlitBrush::Copy(SDL_Texture* texture, const SDL_Rect& source, Quad quad, bool upright) {
   if (upright) {
     for (Vec2& corner : quad) corner = {std::rint(corner.x), std::rint(corner.y)};
@@ -79,6 +93,7 @@ void BlitBrush::Copy(SDL_Texture* texture, const SDL_Rect& source, Quad quad, bo
   const SDL_Point pivot{0, 0};
   SDL_RenderCopyEx(&renderer_, texture, &source, &target, degrees, &pivot,
                    mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
+  queued_ = canvas_ != nullptr;
 }
 
 }  // namespace engine

@@ -11,6 +11,9 @@ struct Patch {
   Rect source;
   Quad quad;  // an upright one has its corners on whole pixels
   SDL_Color color;
+  // What the page holds there, for painting without the renderer; null where the page is filtered.
+  const Picture* picture = nullptr;
+  Vec2 placed{};  // the picture's top left corner on the page
 };
 
 // How patches are handed to one kind of SDL renderer.

@@ -10,7 +10,7 @@ Offscreen::Offscreen(Vec2 size)
       painter_(*renderer_) {}
 
 void Offscreen::Paint(const DrawList& world, const DrawList& ui) {
-  painter_.Paint(world, ui);
+  painter_.Paint(world, ui, surface_.get());
   SDL_RenderFlush(renderer_.get());
 }
 

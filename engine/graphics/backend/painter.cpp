@@ -52,6 +52,7 @@ SDL_Color ToBytes(Color color) {
 Painter::Painter(SDL_Renderer& renderer)
     : renderer_(renderer),
       brush_(BrushFor(renderer)),
+      blitBrush_(dynamic_cast<BlitBrush*>(brush_.get())),
       glyphs_(renderer, *brush_),
       keepsBackdrop_(IsSoftware(renderer)) {}
 
@@ -61,17 +62,25 @@ Rect Painter::Letterbox(Vec2 area) {
   return {std::floor((area.x - size.x) / 2), std::floor((area.y - size.y) / 2), size.x, size.y};
 }
 
-void Painter::Paint(const DrawList& world, const DrawList& ui) {
+void Painter::Paint(const DrawList& world, const DrawList& ui, SDL_Surface* output) {
   int width = 0;
   int height = 0;
   SDL_GetRendererOutputSize(&renderer_, &width, &height);
+  const bool direct =
+      blitBrush_ && output && SoftwareCanvas::Fits(*output) && output->w == width && output->h == height;
+  canvas_.SetTarget(direct ? output : nullptr);
+  if (blitBrush_) blitBrush_->PaintInto(direct ? &canvas_ : nullptr);
   const Rect box = Letterbox({static_cast<float>(width), static_cast<float>(height)});
   const Vec2 screen = ScreenSize();
   toOutput_ = {{box.width / screen.x, 0}, {0, -box.height / screen.y}, {box.x, box.max().y}};
   frame_ = Bounds(OnPixels(MapRect(toOutput_, ScreenRect())));
 
-  SDL_SetRenderDrawColor(&renderer_, 0, 0, 0, 255);
-  SDL_RenderClear(&renderer_);
+  if (!direct) {
+    SDL_SetRenderDrawColor(&renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(&renderer_);
+  } else if (world.backdrop().empty()) {
+    canvas_.Clear();  // the backdrop covers it all
+  }
   for (const DrawList* list : {&world, &ui}) {
     Run(DrawList::Clip{ScreenRect()});
     auto commands = list->commands();
@@ -110,22 +119,44 @@ std::size_t Painter::PaintBackdrop(const DrawList& world, int width, int height)
 
   const int keptWidth = width + 2 * reach;
   const int keptHeight = height + 2 * reach;
-  int texturesWidth = 0;
-  int texturesHeight = 0;
-  if (backdrop_) SDL_QueryTexture(backdrop_.get(), nullptr, nullptr, &texturesWidth, &texturesHeight);
-  const bool sized = backdrop_ && texturesWidth == keptWidth && texturesHeight == keptHeight;
+  int keptsWidth = 0;
+  int keptsHeight = 0;
+  if (backdropOnCanvas_ && backdropPixels_) {
+    keptsWidth = backdropPixels_->w;
+    keptsHeight = backdropPixels_->h;
+  } else if (!backdropOnCanvas_ && backdrop_) {
+    SDL_QueryTexture(backdrop_.get(), nullptr, nullptr, &keptsWidth, &keptsHeight);
+  }
+  const bool sized = keptsWidth == keptWidth && keptsHeight == keptHeight;
   if (!sized || backdropToOutput_ != toOutput_ ||
       !std::equal(backdrop.begin(), backdrop.end(), backdropCommands_.begin(), backdropCommands_.end())) {
-    if (!sized) {
-      // The output's own format, so that blending into it gives the very same pixels.
-      backdrop_ = Own(SDL_CreateTexture(&renderer_, SDL_PIXELFORMAT_XRGB8888, SDL_TEXTUREACCESS_TARGET,
-                                        keptWidth, keptHeight),
-                      "the backdrop");
-      SDL_SetTextureBlendMode(backdrop_.get(), SDL_BLENDMODE_NONE);
-    }
+    const bool onCanvas = canvas_.target() && std::all_of(backdrop.begin(), backdrop.end(),
+                                                          [this](const auto& one) { return Takes(one); });
+    const bool reuses = onCanvas == backdropOnCanvas_ && sized;
+    backdropOnCanvas_ = onCanvas;
     brush_->Flush();
-    SDL_SetRenderTarget(&renderer_, backdrop_.get());
-    SDL_RenderClear(&renderer_);
+    SDL_Surface* output = canvas_.target();
+    if (onCanvas) {
+      if (!reuses) {
+        backdropPixels_ =
+            Own(SDL_CreateRGBSurfaceWithFormat(0, keptWidth, keptHeight, 0, SDL_PIXELFORMAT_XRGB8888),
+                "the backdrop");
+      }
+      canvas_.SetTarget(backdropPixels_.get());
+      canvas_.Clear();
+    } else {
+      if (!reuses) {
+        // The output's own format, so that blending into it gives the very same pixels.
+        backdrop_ = Own(SDL_CreateTexture(&renderer_, SDL_PIXELFORMAT_XRGB8888, SDL_TEXTUREACCESS_TARGET,
+                                          keptWidth, keptHeight),
+                        "the backdrop");
+        SDL_SetTextureBlendMode(backdrop_.get(), SDL_BLENDMODE_NONE);
+      }
+      // Nothing can be painted past the renderer here.
+      if (blitBrush_) blitBrush_->PaintInto(nullptr);
+      SDL_SetRenderTarget(&renderer_, backdrop_.get());
+      SDL_RenderClear(&renderer_);
+    }
     const Rect screenFrame = frame_;
     toOutput_.origin = toOutput_.origin + Vec2{static_cast<float>(reach), static_cast<float>(reach)};
     frame_ = {0, 0, static_cast<float>(keptWidth), static_cast<float>(keptHeight)};
@@ -134,7 +165,12 @@ std::size_t Painter::PaintBackdrop(const DrawList& world, int width, int height)
     brush_->Flush();
     toOutput_ = toScreen;
     frame_ = screenFrame;
-    SDL_SetRenderTarget(&renderer_, nullptr);
+    if (onCanvas) {
+      canvas_.SetTarget(output);
+    } else {
+      SDL_SetRenderTarget(&renderer_, nullptr);
+      if (blitBrush_) blitBrush_->PaintInto(output ? &canvas_ : nullptr);
+    }
     backdropCommands_.assign(backdrop.begin(), backdrop.end());
     backdropToOutput_ = toOutput_;
   }
@@ -142,9 +178,23 @@ std::size_t Painter::PaintBackdrop(const DrawList& world, int width, int height)
   // It is opaque: a plain copy, confined to the screen.
   Run(DrawList::Clip{ScreenRect()});
   const SDL_Rect source{reach - shift.x, reach - shift.y, width, height};
-  const SDL_Rect target{0, 0, width, height};
-  SDL_RenderCopy(&renderer_, backdrop_.get(), &source, &target);
+  if (backdropOnCanvas_) {
+    canvas_.Copy(*backdropPixels_, source, {0, 0});
+  } else {
+    const SDL_Rect target{0, 0, width, height};
+    SDL_RenderCopy(&renderer_, backdrop_.get(), &source, &target);
+    if (canvas_.target()) SDL_RenderFlush(&renderer_);
+  }
   return backdrop.size();
+}
+
+bool Painter::Takes(const DrawList::Command& command) const {
+  if (std::holds_alternative<DrawList::Glyph>(command)) return false;
+  const auto* shape = std::get_if<DrawList::Shape>(&command);
+  if (!shape) return true;
+  Quad quad = shape->quad;
+  for (Vec2& corner : quad) corner = toOutput_.MapPoint(corner);
+  return SoftwareCanvas::Takes(OnPixels(quad));
 }
 
 void Painter::Run(const DrawList::Shape& shape) {
@@ -155,7 +205,9 @@ void Painter::Run(const DrawList::Shape& shape) {
                                     : area;
   Quad quad = shape.quad;
   for (Vec2& corner : quad) corner = toOutput_.MapPoint(corner);
-  brush_->Draw({page, source, OnPixels(quad), ToBytes(shape.color)}, clip_);
+  brush_->Draw({page, source, OnPixels(quad), ToBytes(shape.color), shape.texture ? shape.texture : &white_,
+                area.min()},
+               clip_);
 }
 
 void Painter::Run(const DrawList::Glyph& glyph) {
@@ -170,8 +222,9 @@ void Painter::Run(const DrawList::Glyph& glyph) {
   const bool exact = em.xAxis.y == 0 && std::abs(em.xAxis.x - size) < 1 && std::abs(em.yAxis.y + size) < 1;
   const Affine map = exact ? Affine{{1, 0}, {0, -1}, OnPixel(em.origin)}
                            : Affine{em.xAxis / size, em.yAxis / size, em.origin};
-  brush_->Draw({&glyphs_.page(), entry.source, OnPixels(MapRect(map, entry.ink)), ToBytes(glyph.color)},
-               clip_);
+  brush_->Draw(
+      {&glyphs_.page(), entry.source, OnPixels(MapRect(map, entry.ink)), ToBytes(glyph.color), nullptr, {}},
+      clip_);
 }
 
 void Painter::Run(const DrawList::Clip& clip) {

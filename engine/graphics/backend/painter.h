@@ -6,9 +6,12 @@
 #include <vector>
 
 #include "engine/graphics/backend/glyph_cache.h"
+#include "engine/graphics/backend/software_canvas.h"
 #include "engine/graphics/draw_list.h"
 
 namespace engine {
+
+class BlitBrush;
 
 // Carries out draw lists on an SDL renderer, at that renderer's resolution. The renderer must outlive it.
 class Painter {
@@ -18,8 +21,9 @@ class Painter {
   // The largest rectangle of the screen's shape in the middle of an area, on whole pixels.
   static Rect Letterbox(Vec2 area);
 
-  // Draws a whole frame, letterboxed in black.
-  void Paint(const DrawList& world, const DrawList& ui);
+  // Draws a whole frame, letterboxed in black. `output` may be the software renderer's own pixels, which it
+  // then paints into directly where it can.
+  void Paint(const DrawList& world, const DrawList& ui, SDL_Surface* output = nullptr);
 
  private:
   struct Placement {
@@ -33,10 +37,14 @@ class Painter {
   // Paints the world's backdrop, from the picture kept of it where nothing in it changed; the commands it
   // took care of.
   std::size_t PaintBackdrop(const DrawList& world, int width, int height);
+  // Whether the canvas can paint a command itself.
+  bool Takes(const DrawList::Command& command) const;
   const Placement& Place(const Picture& texture);
 
   SDL_Renderer& renderer_;
   std::unique_ptr<Brush> brush_;
+  BlitBrush* blitBrush_;  // the brush, without a GPU
+  SoftwareCanvas canvas_;
   GlyphCache glyphs_;
   std::deque<AtlasPage> pages_;
   std::unordered_map<const Picture*, Placement> placements_;
@@ -48,6 +56,8 @@ class Painter {
   // The software renderer's picture of the backdrop last painted, and what it was painted from.
   bool keepsBackdrop_;
   SdlPointer<SDL_Texture> backdrop_;
+  SdlPointer<SDL_Surface> backdropPixels_;  // instead, where the canvas paints it
+  bool backdropOnCanvas_ = false;
   std::vector<DrawList::Command> backdropCommands_;
   Affine backdropToOutput_;
 };

@@ -64,6 +64,9 @@ Window::Video::~Video() {
 
 Window::Window(const std::string& title)
     : window_(Open(title)), renderer_(RendererFor(*window_)), painter_(*renderer_) {
+  SDL_RendererInfo info{};
+  // The software renderer paints the window's own pixels, which the painter may then paint itself.
+  software_ = SDL_GetRendererInfo(renderer_.get(), &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
   SDL_StopTextInput();  // or an input method would take the back key
 }
 
@@ -76,7 +79,8 @@ void Window::Present() {
   Service<SdlEvents>().SetViewport(size, Painter::Letterbox(size));
 
   if (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_MINIMIZED) return;
-  painter_.Paint(Service<Renderer>().world(), Service<Renderer>().ui());
+  painter_.Paint(Service<Renderer>().world(), Service<Renderer>().ui(),
+                 software_ ? SDL_GetWindowSurface(window_.get()) : nullptr);
   SDL_RenderPresent(renderer_.get());
 }
 

@@ -25,6 +25,7 @@ class Window : public System {
   SdlPointer<SDL_Window> window_;
   SdlPointer<SDL_Renderer> renderer_;
   Painter painter_;
+  bool software_ = false;
 };
 
 }  // namespace engine

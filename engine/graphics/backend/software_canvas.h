@@ -1,0 +1,54 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/graphics/backend/sdl_pointer.h"
+#include "engine/graphics/quad.h"
+#include "engine/services/picture.h"
+
+namespace engine {
+
+// Paints upright pictures straight into the pixels of a 32-bit XRGB surface, without the software renderer:
+// each pixel takes the texel under its middle, tinted and blended as SDL blends. Opaque texels are stored
+// without blending, and a patch's texels are tinted once rather than once per pixel. Which pixels a patch
+// covers and what it shows there do not depend on the clip, so a picture kept of part of a frame matches the
+// frame painted anew.
+class SoftwareCanvas {
+ public:
+  // Whether it can paint into a surface of this format.
+  static bool Fits(const SDL_Surface& surface);
+  // Whether it draws a quad in output pixels: upright and not turned, though it may be mirrored.
+  static bool Takes(const Quad& quad);
+
+  // The surface must fit and outlive its use.
+  void SetTarget(SDL_Surface* surface) { target_ = surface; }
+  SDL_Surface* target() const { return target_; }
+
+  void Clear();
+  // `source` is in texels from the picture's top left corner; `quad` must be one that it takes.
+  void Draw(const Picture& picture, const Rect& source, const Quad& quad, SDL_Color tint,
+            const SDL_Rect& clip);
+  // Copies a rectangle of another fitting surface to a point, as it is.
+  void Copy(const SDL_Surface& from, const SDL_Rect& source, SDL_Point to);
+
+ private:
+  // A tinted texel: its colour already weighed by its alpha, and how much of what lies under it shows
+  // through, out of 255.
+  struct Texel {
+    Uint32 rgb;
+    Uint32 under;
+  };
+
+  static Texel Tint(const std::uint8_t* rgba, SDL_Color tint);
+  // The texels under the middles of `count` pixels from `first` on, of a span of `pixels` over `texels`.
+  static void Sample(std::vector<int>& into, float from, float texels, int pixels, bool mirrored, int first,
+                     int count, int limit);
+
+  SDL_Surface* target_ = nullptr;
+  // Kept for their capacity.
+  std::vector<int> columns_;
+  std::vector<int> rows_;
+  std::vector<Texel> texels_;
+};
+
+}  // namespace engine
