@@ -7,11 +7,11 @@
 namespace engine {
 namespace {
 
-Uint32 Channel(Uint32 pixel, int shift) {
+[[gnu::always_inline]] inline Uint32 Channel(Uint32 pixel, int shift) {
   return (pixel >> shift) & 0xff;
 }
 
-void Put(Uint32& pixel, Uint32 rgb, Uint32 under) {
+[[gnu::always_inline]] inline void Put(Uint32& pixel, Uint32 rgb, Uint32 under) {
   if (under == 0) {
     pixel = rgb;
   } else if (under < 255) {
@@ -66,12 +66,26 @@ void SoftwareCanvas::Sample(std::vector<int>& into, float from, float texels, in
   // Never beyond the source: its neighbours may be other frames of a strip.
   const int lowest = std::max(static_cast<int>(std::floor(from)), 0);
   const int highest = std::min(static_cast<int>(std::ceil(from + texels)) - 1, limit - 1);
-  const double step = double{texels} / pixels;
   into.resize(static_cast<std::size_t>(count));
+  const auto keep = [&](int texel) { return std::clamp(texel, lowest, std::max(highest, lowest)); };
+  // Past a few thousand pixels the fixed point loses track; SDL is never asked to go there.
+  constexpr int kMostStepped = 4096;
+  if (from == std::floor(from) && texels == std::floor(texels) && texels <= kMostStepped &&
+      pixels <= kMostStepped) {
+    // Whole texels are stepped through in fixed point from the middle of the first pixel, as SDL's scaling
+    // blits do, so that what SDL would paint whole comes out the same.
+    const std::int64_t step = (static_cast<std::int64_t>(texels) << 16) / pixels;
+    for (int i = 0; i < count; ++i) {
+      const std::int64_t pixel = mirrored ? pixels - 1 - (first + i) : first + i;
+      into[static_cast<std::size_t>(i)] =
+          keep(static_cast<int>(from) + static_cast<int>((pixel * step + step / 2) >> 16));
+    }
+    return;
+  }
+  const double step = double{texels} / pixels;
   for (int i = 0; i < count; ++i) {
     const int pixel = mirrored ? pixels - 1 - (first + i) : first + i;
-    const int texel = static_cast<int>(std::floor(from + (pixel + 0.5) * step));
-    into[static_cast<std::size_t>(i)] = std::clamp(texel, lowest, std::max(highest, lowest));
+    into[static_cast<std::size_t>(i)] = keep(static_cast<int>(std::floor(from + (pixel + 0.5) * step)));
   }
 }
 
