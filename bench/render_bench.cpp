@@ -206,8 +206,11 @@ struct HallStage : test::Stage {
   void Frame() {
     ++frame;
     if (mode == kScrolling) camera.transform().setLocalPosition({0, frame * 0.002f});
-    if (mode == kRepainting)
-      walls[static_cast<std::size_t>(frame) % walls.size()]->setEnabled(frame % 2 == 0);
+    if (mode == kRepainting) {
+      engine::SpriteRenderer& toggled = *walls[static_cast<std::size_t>(frame) % walls.size()];
+      toggled.setEnabled(!toggled.enabled());
+    }
+    walls[static_cast<std::size_t>(frame) % walls.size()]->setEnabled(frame % 2 == 0);
     if (mode == kChangingColour) {
       // Each wall takes up the new colour every tenth of a second, not all of them in the same frame.
       const engine::Color from = engine::Color::Hex(0x29d8ff);

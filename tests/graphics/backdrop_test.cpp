@@ -72,6 +72,26 @@ TEST_F(BackdropTest, KeptWallsLookAsIfPaintedAnew) {
        }},
       {"a wall was switched off", [](BackdropTest& t) { t.walls[7]->setEnabled(false); }},
       {"it came back", [](BackdropTest& t) { t.walls[7]->setEnabled(true); }},
+      {"a few walls changed tint at once",
+       [](BackdropTest& t) {
+         for (std::size_t i : {1u, 6u, 11u}) t.walls[i]->color = Color::Hex(0x20ff80).WithAlpha(0.8f);
+       }},
+      {"a half transparent wall was laid half over another",
+       [](BackdropTest& t) {
+         t.walls[9]->transform().setPosition(t.walls[5]->transform().position() + Vec2{0.004f, 0.003f});
+       }},
+      {"the wall under it changed tint", [](BackdropTest& t) { t.walls[5]->color = Color::Hex(0xff2020); }},
+      {"the wall over it changed tint",
+       [](BackdropTest& t) { t.walls[9]->color = Color::Hex(0x2020ff).WithAlpha(0.5f); }},
+      {"a wall crossed the screen's edge",
+       [](BackdropTest& t) {
+         t.walls[10]->transform().setPosition(t.camera.transform().position() + Vec2{-0.675f, 0.3f});
+       }},
+      {"and changed tint there", [](BackdropTest& t) { t.walls[10]->color = Color::Hex(0xffff20); }},
+      {"every wall changed tint",
+       [](BackdropTest& t) {
+         for (SpriteRenderer* wall : t.walls) wall->color = Color::Hex(0x8040ff);
+       }},
       {"the camera moved by part of a pixel",
        [](BackdropTest& t) {
          t.camera.transform().setPosition({0.0013f, 0.0021f});

@@ -12,6 +12,9 @@ namespace {
 constexpr int kPageSide = 2048;
 // Layouts often put an edge on half a pixel exactly, where the least error would decide how it is rounded.
 constexpr float kRoundingBias = 1.0f / 64;
+// Beyond these many changed shapes of a kept backdrop, or a share of its area, painting it all anew costs less.
+constexpr std::size_t kMostChanged = 256;
+constexpr int kLargestShare = 2;  // one in this many
 
 bool IsSoftware(SDL_Renderer& renderer) {
   SDL_RendererInfo info{};
@@ -54,7 +57,9 @@ Painter::Painter(SDL_Renderer& renderer)
       brush_(BrushFor(renderer)),
       blitBrush_(dynamic_cast<BlitBrush*>(brush_.get())),
       glyphs_(renderer, *brush_),
-      keepsBackdrop_(IsSoftware(renderer)) {}
+      keepsBackdrop_(IsSoftware(renderer)) {
+  dirty_.reserve(2 * kMostChanged);
+}
 
 Rect Painter::Letterbox(Vec2 area) {
   const Vec2 screen = ScreenSize();
@@ -133,6 +138,9 @@ std::size_t Painter::PaintBackdrop(const DrawList& world, int width, int height)
     const bool onCanvas = canvas_.target() && std::all_of(backdrop.begin(), backdrop.end(),
                                                           [this](const auto& one) { return Takes(one); });
     const bool reuses = onCanvas == backdropOnCanvas_ && sized;
+    Affine toKept = toOutput_;
+    toKept.origin = toKept.origin + Vec2{static_cast<float>(reach), static_cast<float>(reach)};
+    const bool partly = reuses && onCanvas && backdropToOutput_ == toOutput_ && FindChanges(backdrop, toKept);
     backdropOnCanvas_ = onCanvas;
     brush_->Flush();
     SDL_Surface* output = canvas_.target();
@@ -143,7 +151,7 @@ std::size_t Painter::PaintBackdrop(const DrawList& world, int width, int height)
                 "the backdrop");
       }
       canvas_.SetTarget(backdropPixels_.get());
-      canvas_.Clear();
+      if (!partly) canvas_.Clear();
     } else {
       if (!reuses) {
         // The output's own format, so that blending into it gives the very same pixels.
@@ -158,10 +166,27 @@ std::size_t Painter::PaintBackdrop(const DrawList& world, int width, int height)
       SDL_RenderClear(&renderer_);
     }
     const Rect screenFrame = frame_;
-    toOutput_.origin = toOutput_.origin + Vec2{static_cast<float>(reach), static_cast<float>(reach)};
-    frame_ = {0, 0, static_cast<float>(keptWidth), static_cast<float>(keptHeight)};
-    Run(DrawList::Clip{ScreenRect()});
-    runAll();
+    toOutput_ = toKept;
+    if (partly) {
+      // Everything that reaches into a changed area is painted again there, in order, as if painted anew.
+      for (const SDL_Rect& dirty : dirty_) {
+        canvas_.Clear(dirty);
+        frame_ = {static_cast<float>(dirty.x), static_cast<float>(dirty.y), static_cast<float>(dirty.w),
+                  static_cast<float>(dirty.h)};
+        Run(DrawList::Clip{ScreenRect()});
+        for (std::size_t i = 0; i < backdrop.size(); ++i) {
+          if (const auto* clip = std::get_if<DrawList::Clip>(&backdrop[i])) {
+            Run(*clip);
+          } else if (SDL_HasIntersection(&backdropBounds_[i], &dirty)) {
+            Run(std::get<DrawList::Shape>(backdrop[i]));
+          }
+        }
+      }
+    } else {
+      frame_ = {0, 0, static_cast<float>(keptWidth), static_cast<float>(keptHeight)};
+      Run(DrawList::Clip{ScreenRect()});
+      runAll();
+    }
     brush_->Flush();
     toOutput_ = toScreen;
     frame_ = screenFrame;
@@ -186,6 +211,68 @@ std::size_t Painter::PaintBackdrop(const DrawList& world, int width, int height)
     if (canvas_.target()) SDL_RenderFlush(&renderer_);
   }
   return backdrop.size();
+}
+
+bool Painter::FindChanges(std::span<const DrawList::Command> backdrop, const Affine& toKept) {
+  if (backdrop.size() != backdropCommands_.size() || !backdropPixels_) return false;
+  const auto pixelsOf = [&toKept](const DrawList::Command& command) {
+    Quad quad = std::get<DrawList::Shape>(command).quad;
+    for (Vec2& corner : quad) corner = toKept.MapPoint(corner);
+    const Rect bounds = Bounds(OnPixels(quad));
+    const int left = static_cast<int>(std::floor(bounds.x));
+    const int top = static_cast<int>(std::floor(bounds.y));
+    return SDL_Rect{left, top, static_cast<int>(std::ceil(bounds.max().x)) - left,
+                    static_cast<int>(std::ceil(bounds.max().y)) - top};
+  };
+
+  dirty_.clear();
+  for (std::size_t i = 0; i < backdrop.size(); ++i) {
+    if (backdrop[i] == backdropCommands_[i]) continue;
+    if (!std::holds_alternative<DrawList::Shape>(backdrop[i]) ||
+        !std::holds_alternative<DrawList::Shape>(backdropCommands_[i]) || dirty_.size() >= 2 * kMostChanged) {
+      return false;
+    }
+    for (const DrawList::Command* shape :
+         std::initializer_list<const DrawList::Command*>{&backdropCommands_[i], &backdrop[i]}) {
+      const SDL_Rect pixels = pixelsOf(*shape);
+      if (!SDL_RectEmpty(&pixels)) dirty_.push_back(pixels);
+    }
+  }
+
+  // Areas that overlap or touch become one, so that no pixel is painted twice.
+  for (bool merged = true; merged;) {
+    merged = false;
+    for (std::size_t i = 0; i < dirty_.size(); ++i) {
+      for (std::size_t j = i + 1; j < dirty_.size(); ++j) {
+        const SDL_Rect& one = dirty_[i];
+        const SDL_Rect& other = dirty_[j];
+        if (one.x > other.x + other.w || other.x > one.x + one.w || one.y > other.y + other.h ||
+            other.y > one.y + one.h) {
+          continue;
+        }
+        SDL_Rect both{};
+        SDL_UnionRect(&one, &other, &both);
+        dirty_[i] = both;
+        dirty_[j] = dirty_.back();
+        dirty_.pop_back();
+        merged = true;
+        --j;
+      }
+    }
+  }
+  const SDL_Rect kept{0, 0, backdropPixels_->w, backdropPixels_->h};
+  long area = 0;
+  for (SDL_Rect& dirty : dirty_) {
+    SDL_IntersectRect(&dirty, &kept, &dirty);
+    area += static_cast<long>(dirty.w) * dirty.h;
+  }
+  if (area * kLargestShare > static_cast<long>(kept.w) * kept.h) return false;
+
+  backdropBounds_.resize(backdrop.size());
+  for (std::size_t i = 0; i < backdrop.size(); ++i) {
+    if (std::holds_alternative<DrawList::Shape>(backdrop[i])) backdropBounds_[i] = pixelsOf(backdrop[i]);
+  }
+  return true;
 }
 
 bool Painter::Takes(const DrawList::Command& command) const {

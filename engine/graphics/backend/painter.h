@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <memory>
+#include <span>
 #include <unordered_map>
 #include <vector>
 
@@ -39,6 +40,9 @@ class Painter {
   std::size_t PaintBackdrop(const DrawList& world, int width, int height);
   // Whether the canvas can paint a command itself.
   bool Takes(const DrawList::Command& command) const;
+  // Where only some shapes of the backdrop kept on the canvas changed, the pixels to paint anew for them,
+  // each once, in `dirty_`.
+  bool FindChanges(std::span<const DrawList::Command> backdrop, const Affine& toKept);
   const Placement& Place(const Picture& texture);
 
   SDL_Renderer& renderer_;
@@ -58,6 +62,9 @@ class Painter {
   SdlPointer<SDL_Texture> backdrop_;
   SdlPointer<SDL_Surface> backdropPixels_;  // instead, where the canvas paints it
   bool backdropOnCanvas_ = false;
+  // Kept for their capacity: where each command of the backdrop paints, and what to paint anew.
+  std::vector<SDL_Rect> backdropBounds_;
+  std::vector<SDL_Rect> dirty_;
   std::vector<DrawList::Command> backdropCommands_;
   Affine backdropToOutput_;
 };

@@ -48,6 +48,10 @@ void SoftwareCanvas::Clear() {
   if (target_) SDL_FillRect(target_, nullptr, 0);
 }
 
+void SoftwareCanvas::Clear(const SDL_Rect& area) {
+  if (target_) SDL_FillRect(target_, &area, 0);
+}
+
 SoftwareCanvas::Texel SoftwareCanvas::Tint(const std::uint8_t* rgba, SDL_Color tint) {
   Uint32 red = Uint32{rgba[0]} * tint.r / 255;
   Uint32 green = Uint32{rgba[1]} * tint.g / 255;

@@ -25,6 +25,7 @@ class SoftwareCanvas {
   SDL_Surface* target() const { return target_; }
 
   void Clear();
+  void Clear(const SDL_Rect& area);
   // `source` is in texels from the picture's top left corner; `quad` must be one that it takes.
   void Draw(const Picture& picture, const Rect& source, const Quad& quad, SDL_Color tint,
             const SDL_Rect& clip);
