@@ -92,6 +92,8 @@ TEST_F(BackdropTest, KeptWallsLookAsIfPaintedAnew) {
        [](BackdropTest& t) {
          for (SpriteRenderer* wall : t.walls) wall->color = Color::Hex(0x8040ff);
        }},
+      {"a wall was turned", [](BackdropTest& t) { t.walls[2]->transform().setRotation(10); }},
+      {"and turned back", [](BackdropTest& t) { t.walls[2]->transform().setRotation(0); }},
       {"the camera moved by part of a pixel",
        [](BackdropTest& t) {
          t.camera.transform().setPosition({0.0013f, 0.0021f});
