@@ -12,9 +12,10 @@ namespace {
 constexpr int kPageSide = 2048;
 // Layouts often put an edge on half a pixel exactly, where the least error would decide how it is rounded.
 constexpr float kRoundingBias = 1.0f / 64;
-// Beyond these many changed shapes of a kept backdrop, or a share of its area, painting it all anew costs less.
-constexpr std::size_t kMostChanged = 256;
-constexpr int kLargestShare = 2;  // one in this many
+// Beyond these many changed shapes of a kept backdrop, or a share of its area, painting it all anew costs
+// less; a maze's colour refresh, which reaches a sixth of its walls each frame, is past that.
+constexpr std::size_t kMostChanged = 48;
+constexpr int kLargestShare = 4;  // one in this many
 
 bool IsSoftware(SDL_Renderer& renderer) {
   SDL_RendererInfo info{};
@@ -168,18 +169,34 @@ std::size_t Painter::PaintBackdrop(const DrawList& world, int width, int height)
     const Rect screenFrame = frame_;
     toOutput_ = toKept;
     if (partly) {
-      // Everything that reaches into a changed area is painted again there, in order, as if painted anew.
+      // Everything that reaches into a changed area is painted again there, in order, as if painted anew. The
+      // areas neither overlap nor touch, so one pass paints them all; sorted from the top, each shape finds
+      // its own quickly.
+      std::sort(dirty_.begin(), dirty_.end(),
+                [](const SDL_Rect& one, const SDL_Rect& other) { return one.y < other.y; });
+      int tallest = 0;
       for (const SDL_Rect& dirty : dirty_) {
         canvas_.Clear(dirty);
-        frame_ = {static_cast<float>(dirty.x), static_cast<float>(dirty.y), static_cast<float>(dirty.w),
-                  static_cast<float>(dirty.h)};
-        Run(DrawList::Clip{ScreenRect()});
-        for (std::size_t i = 0; i < backdrop.size(); ++i) {
-          if (const auto* clip = std::get_if<DrawList::Clip>(&backdrop[i])) {
-            Run(*clip);
-          } else if (SDL_HasIntersection(&backdropBounds_[i], &dirty)) {
-            Run(std::get<DrawList::Shape>(backdrop[i]));
+        tallest = std::max(tallest, dirty.h);
+      }
+      frame_ = {0, 0, static_cast<float>(keptWidth), static_cast<float>(keptHeight)};
+      Rect confined = frame_;  // what the latest clip leaves
+      for (std::size_t i = 0; i < backdrop.size(); ++i) {
+        if (const auto* clip = std::get_if<DrawList::Clip>(&backdrop[i])) {
+          confined = Bounds(OnPixels(MapRect(toOutput_, clip->rect))).Intersection(frame_);
+          continue;
+        }
+        const SDL_Rect& bounds = backdropBounds_[i];
+        auto dirty = std::lower_bound(dirty_.begin(), dirty_.end(), bounds.y - tallest + 1,
+                                      [](const SDL_Rect& one, int top) { return one.y < top; });
+        for (; dirty != dirty_.end() && dirty->y < bounds.y + bounds.h; ++dirty) {
+          if (bounds.x >= dirty->x + dirty->w || dirty->x >= bounds.x + bounds.w ||
+              dirty->y + dirty->h <= bounds.y) {
+            continue;
           }
+          clip_ = confined.Intersection({static_cast<float>(dirty->x), static_cast<float>(dirty->y),
+                                         static_cast<float>(dirty->w), static_cast<float>(dirty->h)});
+          Run(std::get<DrawList::Shape>(backdrop[i]));
         }
       }
     } else {
