@@ -7,16 +7,21 @@
 namespace engine {
 namespace {
 
-[[gnu::always_inline]] inline Uint32 Channel(Uint32 pixel, int shift) {
-  return (pixel >> shift) & 0xff;
+// A share out of 255 of each channel, rounded down as a division would, with red and blue side by side.
+[[gnu::always_inline]] inline Uint32 Share(Uint32 pixel, Uint32 share) {
+  // x / 255 is (x + 1 + x / 256) / 256 for every x up to 255 * 255, which fits a 16-bit lane.
+  const auto divide = [](Uint32 lanes) {
+    return ((lanes + 0x00010001 + ((lanes >> 8) & 0x00ff00ff)) >> 8) & 0x00ff00ff;
+  };
+  return divide((pixel & 0x00ff00ff) * share) | divide((pixel >> 8 & 0xff) * share) << 8;
 }
 
 [[gnu::always_inline]] inline void Put(Uint32& pixel, Uint32 rgb, Uint32 under) {
+  // No channel carries over: a colour weighed by its alpha plus the rest of what lies under it stays in 255.
   if (under == 0) {
     pixel = rgb;
   } else if (under < 255) {
-    const auto blend = [&](int shift) { return Channel(rgb, shift) + under * Channel(pixel, shift) / 255; };
-    pixel = blend(16) << 16 | blend(8) << 8 | blend(0);
+    pixel = rgb + Share(pixel, under);
   }
 }
 
