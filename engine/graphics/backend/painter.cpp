@@ -180,7 +180,8 @@ std::size_t Painter::PaintBackdrop(const DrawList& world, int width, int height)
         tallest = std::max(tallest, dirty.h);
       }
       frame_ = {0, 0, static_cast<float>(keptWidth), static_cast<float>(keptHeight)};
-      Rect confined = frame_;  // what the latest clip leaves
+      // What the latest clip leaves, at first the screen as when painting it all.
+      Rect confined = Bounds(OnPixels(MapRect(toOutput_, ScreenRect()))).Intersection(frame_);
       for (std::size_t i = 0; i < backdrop.size(); ++i) {
         if (const auto* clip = std::get_if<DrawList::Clip>(&backdrop[i])) {
           confined = Bounds(OnPixels(MapRect(toOutput_, clip->rect))).Intersection(frame_);
