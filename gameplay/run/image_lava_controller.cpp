@@ -26,8 +26,10 @@ void ImageLavaController::Start() {
   const engine::Camera* camera = engine::Camera::main();
   const auto* pass = camera ? camera->GetComponent<ScreenAfterEffect>() : nullptr;
   updateColor = !pass || !pass->enabled();
-  Show(transform(), updateColor);
-  if (!updateColor) return;
+  if (!updateColor) {
+    Show(transform(), false);
+    return;
+  }
   InvokeRepeating(&ImageLavaController::UpdateColor, kColorPeriod, kColorPeriod);
 }
 
