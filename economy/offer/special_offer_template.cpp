@@ -82,14 +82,9 @@ void BuildSpecialOfferPopup(engine::GameObject& root) {
   root.setName("special offer");
   auto& popup = root.AddComponent<SpecialOfferController>();
   engine::RectTransform::Of(root).Stretch();
-  AddPopupMask(root, popup);
-  AddPopupPanel(root, popup, {}, kPanelSize);
-  engine::RectTransform& right = AddPopupBlock(root, "right block", {}, kPanelSize);
-  engine::RectTransform& left = AddPopupBlock(root, "left block", {}, kPanelSize);
+  const auto [right, left] = AddPopupFrame(root, popup, kPanelSize);
   popup.blockRight = right.gameObject();
   popup.blockLeft = left.gameObject();
-  popup.rightBlocks = {right.gameObject()};
-  popup.leftBlocks = {left.gameObject()};
 
   AddDecor(right, "Sprites/Offer/banner", {0, 64});
   AddText(right, "str.offer.title", TextFontSize::Medium, {0, 65}, Color::Black(), 100);

@@ -134,10 +134,10 @@ void ShopPowerupsController::btnBuyShield() {
   if (dm_->tutorialStage() == TutorialStage::BuyShield) {
     dm_->setTutorialStage(TutorialStage::Story);
     States().setTouchesEnabled(false);
-    blockShieldBgTransform->transform().SetParent(&blockShieldTransform->transform());
-    blockShieldBgTransform->transform().SetAsFirstSibling();  // behind the row's content
+    blockShieldTransform->transform().SetParent(&contentTransform->transform());
+    blockShieldTransform->transform().SetAsFirstSibling();
     if (goController) {
-      goController->HighlightBtn(blockShieldBgTransform->transform(), false, true, {});
+      goController->HighlightBtn(blockShieldTransform->transform(), false, true, {});
       goController->HighlightBtnStory();
     }
     dm_->TrackEvent(Events::EVENT_ACTION_BOUGHT_SHIELD, "shop", 0);
@@ -270,7 +270,8 @@ engine::Routine ShopPowerupsController::HighlightShieldLater() {
   co_await engine::WaitForSeconds(kTutorialDelay);
   if (!goController) co_return;
   const engine::Rect& hub = engine::RectTransform::Of(goController->gameObject()).rect();
-  goController->HighlightBtn(blockShieldBgTransform->transform(), true, true,
+  // The whole row goes above the dimming: its buy button is what the player is to press.
+  goController->HighlightBtn(blockShieldTransform->transform(), true, true,
                              {kShieldHandOffset.x - hub.width / 2, kShieldHandOffset.y - hub.height / 2});
 }
 

@@ -141,7 +141,7 @@ int RouletteController::SectorAtAngle(float angle) {
 void RouletteController::Opening() {
   dm_ = DataManager::Instance();
   States().setTouchesEnabled(false);
-  if (tutorialMask) tutorialMask->SetActive(false);
+  if (tutorialMask) tutorialMask->gameObject().SetActive(false);
   FillInWheelContent();
 
   SetY(blockWheelTransform, kWheelParkedY);
@@ -304,13 +304,13 @@ void RouletteController::CloseAction(int /*closeCode*/) {
   OnClosed.Raise(0);
 }
 
-void RouletteController::HighlightBtn(const ObjectRef& btn, bool highlight) {
-  // The overlay dims the popup; the button goes on top of it. Callers that end a highlight put it back.
+void RouletteController::HighlightBtn(const ObjectRef& btn, bool highlight, bool directionUp, float offset,
+                                      bool fade) {
+  // Callers that end a highlight put the button back first.
   if (!tutorialMask) return;
-  tutorialMask->SetActive(highlight);
-  if (!highlight) return;
-  btn->transform().SetParent(&tutorialMask->transform());
-  States().setTouchesEnabled(true);
+  if (!highlight) return tutorialMask->FadeOut();
+  const engine::Vec2 at = engine::RectTransform::Of(*btn).anchoredPosition();
+  tutorialMask->Highlight(btn->transform(), directionUp, at + engine::Vec2{0, 2 + offset}, fade);
 }
 
 // ---- Spinning ----
@@ -570,7 +570,9 @@ engine::Routine RouletteController::ShowContent(int contentIndex) {
   if (stage == TutorialStage::RouletteClose || stage == TutorialStage::PrizeGain ||
       stage == TutorialStage::Spin) {
     co_await engine::WaitForSeconds(0.2);
-    HighlightBtn(stage == TutorialStage::RouletteClose ? btnCloseTransform : btnSpinTransform, true);
+    if (stage == TutorialStage::Spin) HighlightBtn(btnSpinTransform, true, true, 0);
+    if (stage == TutorialStage::PrizeGain) HighlightBtn(btnSpinTransform, true, false, 24, false);
+    if (stage == TutorialStage::RouletteClose) HighlightBtn(btnCloseTransform, true, false, 21);
   }
 }
 

@@ -7,6 +7,7 @@
 #include "engine/core/static_event.h"
 #include "frontend/popups/popup_controller.h"
 #include "frontend/text/text_field_new.h"
+#include "screens/tutorial/tutorial_mask_controller.h"
 
 namespace game {
 
@@ -92,7 +93,7 @@ class RouletteController : public PopupController {
   const engine::AudioClip* soundPip = nullptr;
   const engine::AudioClip* unlockPrize = nullptr;
   ObjectRef effectUnlockTemplate;
-  ObjectRef tutorialMask;
+  engine::Handle<TutorialMaskController> tutorialMask;
 
  private:
   static constexpr int kShowFirst = 0;
@@ -120,7 +121,9 @@ class RouletteController : public PopupController {
   void AnimateSector();
   void ProcessPrize(int prizeIndex);
   void DrawWheel();
-  void HighlightBtn(const ObjectRef& btn, bool highlight);
+  // The hand stands `offset` above the control's middle, which it points at from below or from above.
+  void HighlightBtn(const ObjectRef& btn, bool highlight, bool directionUp = true, float offset = 0,
+                    bool fade = true);
 
   engine::Routine ShowContent(int contentIndex);
   engine::Routine HideContent(int actionIndex);

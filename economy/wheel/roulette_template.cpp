@@ -14,6 +14,7 @@
 #include "frontend/tween/animator2d.h"
 #include "frontend/ui_parts.h"
 #include "frontend/visuals/visuals_templates.h"
+#include "screens/tutorial/tutorial_mask_template.h"
 
 namespace game {
 namespace {
@@ -167,8 +168,7 @@ void BuildRoulettePopup(engine::GameObject& root) {
   popup.soundPip = engine::LoadAudioClip("Audio/wheel_pip");
   popup.unlockPrize = engine::LoadAudioClip("Audio/prize_reveal");
 
-  engine::Image& dim = engine::AddCover(root, "tutorial mask", Color{0, 0, 0, 0.6f});
-  popup.tutorialMask = dim.gameObject();
+  popup.tutorialMask = &AddTutorialMask(root);
 }
 
 }  // namespace game

@@ -36,6 +36,16 @@ engine::RectTransform& AddPopupBlock(engine::GameObject& root, std::string_view 
   return block;
 }
 
+PopupSides AddPopupFrame(engine::GameObject& root, PopupController& popup, engine::Vec2 size) {
+  AddPopupMask(root, popup);
+  AddPopupPanel(root, popup, {}, size);
+  engine::RectTransform& right = AddPopupBlock(root, "right block", {}, size);
+  engine::RectTransform& left = AddPopupBlock(root, "left block", {}, size);
+  popup.rightBlocks = {right.gameObject()};
+  popup.leftBlocks = {left.gameObject()};
+  return {right, left};
+}
+
 engine::Image& AddPopupIcon(engine::Parent parent, std::string_view spritePath, engine::Vec2 position) {
   const engine::Sprite sprite = engine::LoadSprite(spritePath);
   engine::Image& icon = engine::AddImage(parent, sprite.name, sprite, position);

@@ -21,6 +21,14 @@ engine::Image& AddPopupPanel(engine::GameObject& root, PopupController& popup, e
 engine::RectTransform& AddPopupBlock(engine::GameObject& root, std::string_view name, engine::Vec2 position,
                                      engine::Vec2 size);
 
+// The blocks of a popup whose two sides both cover its whole centred panel.
+struct PopupSides {
+  engine::RectTransform& right;
+  engine::RectTransform& left;
+};
+// The mask, the panel of `size` and a right and a left block over it, set as the popup's sliding blocks.
+PopupSides AddPopupFrame(engine::GameObject& root, PopupController& popup, engine::Vec2 size);
+
 // A picture that lets touches through.
 engine::Image& AddPopupIcon(engine::Parent parent, std::string_view spritePath, engine::Vec2 position = {});
 

@@ -5,10 +5,13 @@
 
 namespace game {
 
-// Sends a story snake along its line when the player comes near. Placed inert for now.
+// Sends a story snake along its line when the player enters it, once.
 class TriggerSnake : public GameSuperObject {
  public:
   SnakeLine snakeLine;
+
+ protected:
+  void OnTriggerEnter(engine::Collider& other) override;
 };
 
 void BuildTriggerSnakeTemplate(engine::GameObject& root);

@@ -3,6 +3,7 @@
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/physics/collider.h"
 #include "frontend/state/game_state_controller.h"
+#include "gameplay/objects/snake_controller.h"
 #include "gameplay/objects/teeth_controller.h"
 #include "gameplay/player/player_controller.h"
 #include "gameplay/player/player_prev_state_controller.h"
@@ -153,6 +154,14 @@ void PlayerController::ProcessCollider(engine::Collider& other) {
       const auto* jaws = object.GetComponent<TeethController>();
       transform().setRotation(90 * (jaws ? jaws->direction.x : 0));
       if (driver) driver->SavePrevPosition(*this);
+      DamageByObject(object.transform(), PositionAlign::Player, nullptr);
+    }
+  } else if (tag == "snake") {
+    if (freeze || shield) {
+      shake(1);
+      if (!freeze) endShield();
+      if (SnakeController* snake = SnakeController::Owner(object)) snake->RemoveWithEffect(true);
+    } else {
       DamageByObject(object.transform(), PositionAlign::Player, nullptr);
     }
   } else if (tag == "bullet") {

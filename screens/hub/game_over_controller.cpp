@@ -256,7 +256,7 @@ void GameOverController::Start() {
   gameStartup_ = !dm_->gamePlayed();
   dm_->setGamePlayed(true);
   gamePlayed_ = true;
-  tutorialMask->SetActive(false);
+  tutorialMask->gameObject().SetActive(false);
 
   UpdateLevelProgress(dm_->currentScore() > 0);
   Child(*btnVideoContent, 1).GetComponent<TextFieldNew>()->SetParams({std::to_string(dm_->videoReward())});
@@ -578,15 +578,11 @@ void GameOverController::UpdateMissionsCount(int /*slot*/) {
 
 // ---- Tutorial ----
 
-void GameOverController::HighlightBtn(engine::Transform& btn, bool highlight, bool /*directionUp*/,
-                                      engine::Vec2 /*offset*/) {
-  if (!highlight) {
-    tutorialMask->SetActive(false);
-    return;
-  }
-  tutorialMask->SetActive(true);
-  btn.SetParent(&tutorialMask->transform());
-  States().setTouchesEnabled(true);
+void GameOverController::HighlightBtn(engine::Transform& btn, bool highlight, bool directionUp,
+                                      engine::Vec2 offset) {
+  // The hub's hand stands at a fixed place in its own frame, which the overlay fills.
+  if (highlight) return tutorialMask->Highlight(btn, directionUp, offset);
+  tutorialMask->FadeOut();
 }
 
 void GameOverController::HighlightBtnStory() {

@@ -9,6 +9,7 @@
 #include "frontend/state/screen_roles.h"
 #include "frontend/text/text_field_new.h"
 #include "frontend/tween/easing.h"
+#include "screens/tutorial/tutorial_mask_controller.h"
 
 namespace game {
 
@@ -111,7 +112,7 @@ class GameOverController : public engine::Component, public HubRole {
   const engine::AudioClip* moneyAudio = nullptr;
   const engine::AudioClip* newRecordAudio = nullptr;
   ObjectRef scrollStoryController;  // carries the stage map
-  ObjectRef tutorialMask;
+  engine::Handle<TutorialMaskController> tutorialMask;
 
  private:
   // Where a piece of the screen rests, where it hides and how far it overshoots when it comes in.

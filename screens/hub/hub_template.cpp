@@ -7,6 +7,8 @@
 #include "screens/hub/game_over_controller.h"
 #include "screens/map/scroll_levels_controller.h"
 #include "screens/map/stage_map_template.h"
+#include "screens/tutorial/tutorial_mask_controller.h"
+#include "screens/tutorial/tutorial_mask_template.h"
 
 namespace game {
 namespace {
@@ -255,8 +257,7 @@ void BuildHubScreen(GameObject& root, const HubCounters& counters) {
   AddTabBar(root, hub);
   AddHeader(root, hub, counters);
 
-  engine::Image& mask = engine::AddCover(root, "tutorial mask", Color::Black().WithAlpha(0.6f));
-  hub.tutorialMask = mask.gameObject();
+  hub.tutorialMask = &AddTutorialMask(root);
 }
 
 }  // namespace game

@@ -32,7 +32,7 @@ void MoveRowX(MissionNodeController& row, float x, float seconds, Easing easing)
 void MissionsController::Opening() {
   dm_ = DataManager::Instance();
   States().setTouchesEnabled(false);
-  if (tutorialMask) tutorialMask->SetActive(false);
+  if (tutorialMask) tutorialMask->gameObject().SetActive(false);
   const std::vector<MissionInfo> missions = dm_->ActiveMissionsInfo();
   for (int i = 0; i < kSlots && i < std::ssize(missions); ++i) missionsNodes[i] = MakeRow(i, missions[i], 0);
 }
@@ -97,18 +97,15 @@ engine::Routine MissionsController::ChangeRows(engine::Handle<MissionNodeControl
   States().setTouchesEnabled(true);
 }
 
-void MissionsController::HighlightBtn(engine::Transform& btn, bool highlight, float /*offsetX*/,
-                                      float /*offsetY*/) {
-  // The pointing hand belongs to the tutorial's overlay; here the overlay dims and lifts the control. A row
-  // lights its frame while it is pointed at; the close button keeps its face.
+void MissionsController::HighlightBtn(engine::Transform& btn, bool highlight, float offsetX, float offsetY) {
+  // A row lights its frame while it is pointed at; the close button keeps its face.
   if (btn.gameObject().GetComponent<MissionNodeController>()) {
     if (auto* image = btn.gameObject().GetComponent<engine::Image>()) image->setEnabled(highlight);
   }
   if (!tutorialMask) return;
-  tutorialMask->SetActive(highlight);
-  if (!highlight) return;
-  btn.SetParent(&tutorialMask->transform());
-  States().setTouchesEnabled(true);
+  if (!highlight) return tutorialMask->FadeOut();
+  const engine::Vec2 at = engine::RectTransform::Of(btn.gameObject()).anchoredPosition();
+  tutorialMask->Highlight(btn, tutorialMask->directionUp(), at + engine::Vec2{offsetX, offsetY});
 }
 
 void MissionsController::BtnClosePressed() {

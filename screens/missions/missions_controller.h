@@ -5,6 +5,7 @@
 #include "data/records.h"
 #include "engine/core/static_event.h"
 #include "frontend/popups/popup_controller.h"
+#include "screens/tutorial/tutorial_mask_controller.h"
 
 namespace game {
 
@@ -33,7 +34,7 @@ class MissionsController : public PopupController {
   ObjectRef blockRight;
   ObjectRef blockLeft;
   ObjectRef btnCloseTransform;
-  ObjectRef tutorialMask;
+  engine::Handle<TutorialMaskController> tutorialMask;
 
   std::array<engine::Handle<MissionNodeController>, kSlots> missionsNodes;
 

@@ -7,6 +7,7 @@
 #include "frontend/ui_parts.h"
 #include "screens/missions/mission_node_controller.h"
 #include "screens/missions/missions_controller.h"
+#include "screens/tutorial/tutorial_mask_template.h"
 
 namespace game {
 namespace {
@@ -90,21 +91,16 @@ void BuildMissionsPopup(engine::GameObject& root) {
   root.setName("missions");
   auto& popup = root.AddComponent<MissionsController>();
   engine::RectTransform::Of(root).Stretch();
-  AddPopupMask(root, popup);
-  AddPopupPanel(root, popup, {}, kPanelSize);
-  engine::RectTransform& right = AddPopupBlock(root, "right block", {}, kPanelSize);
-  engine::RectTransform& left = AddPopupBlock(root, "left block", {}, kPanelSize);
+  const auto [right, left] = AddPopupFrame(root, popup, kPanelSize);
   popup.blockRight = right.gameObject();
   popup.blockLeft = left.gameObject();
-  popup.rightBlocks = {right.gameObject()};
-  popup.leftBlocks = {left.gameObject()};
 
   AddText(left, "str.missions.title", TextFontSize::Medium, {0, 70}, kEmber, 110);
   popup.btnCloseTransform =
       AddPopupCloseButton(right, {62, 74}, popup, &MissionsController::BtnClosePressed).gameObject();
   popup.nodeMissionTemplate = NewRow();
 
-  popup.tutorialMask = engine::AddCover(root, "tutorial mask", Color{0, 0, 0, 0.6f}).gameObject();
+  popup.tutorialMask = &AddTutorialMask(root);
 }
 
 }  // namespace game

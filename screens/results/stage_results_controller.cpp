@@ -71,7 +71,7 @@ void StageResultsController::Opening() {
   dm_ = DataManager::Instance();
   const int stage = dm_->activeStage();
   prizeIndex_ = PrizeIndex(stage);
-  SetShown(tutorialMask, false);
+  if (tutorialMask) tutorialMask->gameObject().SetActive(false);
   if (prizeImage) {
     if (auto* picture = prizeImage->GetComponent<engine::Image>()) {
       prizeImageColor_ = picture->color;
@@ -215,19 +215,14 @@ void StageResultsController::StopDotsSound() {
 void StageResultsController::HighlightBtn(const ObjectRef& button, bool highlight) {
   if (!button || !tutorialMask) return;
   if (highlight) {
-    tutorialMask->SetActive(true);
     highlightedParent_ = button->transform().parent();
-    button->transform().SetParent(&tutorialMask->transform(), true);
-    if (tutorialHand) {
-      engine::RectTransform::Of(*tutorialHand)
-          .setAnchoredPosition(engine::RectTransform::Of(*button).anchoredPosition() + kHandOffset);
-      tutorialHand->transform().SetAsLastSibling();
-    }
-    States().setTouchesEnabled(true);
+    tutorialMask->Highlight(button->transform(), tutorialMask->directionUp(), {});
+    // The hand's place comes from the button's place above the dimming.
+    tutorialMask->setHandPosition(engine::RectTransform::Of(*button).anchoredPosition() + kHandOffset);
   } else {
     if (highlightedParent_) button->transform().SetParent(highlightedParent_.get(), true);
     highlightedParent_ = nullptr;
-    tutorialMask->SetActive(false);
+    tutorialMask->FadeOut();
   }
 }
 

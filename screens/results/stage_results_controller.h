@@ -10,6 +10,7 @@
 #include "engine/graphics/sprite.h"
 #include "frontend/popups/popup_controller.h"
 #include "frontend/text/text_field_new.h"
+#include "screens/tutorial/tutorial_mask_controller.h"
 
 namespace game {
 
@@ -63,8 +64,7 @@ class StageResultsController : public PopupController {
   const engine::AudioClip* wonAudioClips = nullptr;
   const engine::AudioClip* dotsAudioClips = nullptr;
   ObjectRef starsEffect;
-  ObjectRef tutorialMask;  // a dimming sheet with a hand
-  ObjectRef tutorialHand;
+  engine::Handle<TutorialMaskController> tutorialMask;
   // The prize wheel's close, which lies above the screens: handed in by whoever assembles the scene.
   engine::StaticEvent<int>* wheelClosed = nullptr;
 

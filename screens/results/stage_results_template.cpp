@@ -8,6 +8,7 @@
 #include "frontend/visuals/visuals_templates.h"
 #include "screens/results/stage_defeat_controller.h"
 #include "screens/results/stage_results_controller.h"
+#include "screens/tutorial/tutorial_mask_template.h"
 
 namespace game {
 namespace {
@@ -145,10 +146,7 @@ void BuildStageResultsPopup(engine::GameObject& root, engine::StaticEvent<int>* 
   popup.lblRouletteBadgeValue = AddLabel(badge, "", TextFontSize::SuperSmall, {});
   popup.btnPlayRoulette = wheel.gameObject();
 
-  engine::Image& mask = engine::AddCover(root, "tutorial mask", Color::Black().WithAlpha(0.5f));
-  popup.tutorialMask = mask.gameObject();
-  popup.tutorialHand = AddPicture(mask, "hand", "Sprites/Run/hud_hand", {}).gameObject();
-  mask.gameObject().SetActive(false);
+  popup.tutorialMask = &AddTutorialMask(root);
 
   popup.starsAudioClips = {engine::LoadAudioClip("Audio/star_0"), engine::LoadAudioClip("Audio/star_1"),
                            engine::LoadAudioClip("Audio/star_2")};

@@ -42,8 +42,9 @@ class RunPlayer {
 
   // Swipes after a player's pause, and waits until the climber stands again, has died or has reached the
   // exit.
-  bool SwipeAndLand(game::SDirection direction, double limitSeconds = 10) {
-    simulation_.Run(kPauseSeconds);
+  bool SwipeAndLand(game::SDirection direction, double limitSeconds = 10,
+                    double pauseSeconds = kPauseSeconds) {
+    simulation_.Run(pauseSeconds);
     const engine::Vec2 from = engine::kScreenSize / 2;
     simulation_.Swipe(from, from + game::DirectionVector(direction) * kSwipePixels);
     return simulation_.RunUntil([] { return Settled(); }, limitSeconds);

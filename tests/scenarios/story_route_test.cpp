@@ -1,4 +1,7 @@
+#include <algorithm>
 #include <cmath>
+#include <map>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -8,10 +11,12 @@
 
 #include "data/data_manager.h"
 #include "data/levels/tile_families.h"
+#include "tests/scenarios/hazard_watch.h"
 #include "tests/scenarios/run_player.h"
 #include "tools/levels/checker/course.h"
 #include "tools/levels/checker/move_graph.h"
 #include "tools/levels/checker/passage_rules.h"
+#include "tools/levels/checker/tile_roles.h"
 #include "tools/levels/checker/tour.h"
 
 namespace {
@@ -35,10 +40,16 @@ SDirection SwipeOf(tools::Point step) {
   return step.y > 0 ? SDirection::Up : SDirection::Down;
 }
 
-int CountOf(const tools::Grid& grid, std::initializer_list<LevelTileType> tiles) {
-  int count = 0;
-  for (LevelTileType tile : tiles) count += static_cast<int>(grid.Find(tile).size());
-  return count;
+// The stage builder turns monkey and snake triggers into coins, so every pickup but the stars is a dot.
+int DotsOf(const game::StageInfo& info) {
+  return static_cast<int>(std::count_if(info.tiles.begin(), info.tiles.end(), [](LevelTileType tile) {
+    return tools::IsPickup(tile) && tile != LevelTileType::Star;
+  }));
+}
+
+bool NearTile(engine::Vec2 at, tools::Point tile) {
+  return std::abs(at.x - static_cast<float>(tile.x)) <= 0.01f &&
+         std::abs(at.y - static_cast<float>(tile.y)) <= 0.01f;
 }
 
 class StoryRouteTest : public testing::Test {
@@ -60,27 +71,50 @@ class StoryRouteTest : public testing::Test {
     while (store.lastUnlockedStage() < stage) store.StageCompleted(store.lastUnlockedStage(), 0);
     run_.StartStage(stage);
     const float tile = DataManager::tileSize;
+    test::HazardWatch watch(simulation_, tile, store.playerSpeed());
+    const auto world = [&](tools::Point at) {
+      return engine::Vec2{static_cast<float>(at.x - enter.x), static_cast<float>(at.y - enter.y)} * tile;
+    };
     for (std::size_t i = 0; i < tour->size(); ++i) {
       const tools::Move& move = *(*tour)[i];
       const tools::Point from = graph.spots()[static_cast<std::size_t>(move.from)].at;
+      const std::string which = "move " + std::to_string(i) + " from (" + std::to_string(from.x - enter.x) +
+                                ", " + std::to_string(from.y - enter.y) + ")";
+      if (move.path.empty() && move.heading == tools::Point{}) {
+        // A ride: the mover carries the climber there.
+        const bool carried = simulation_.RunUntil(
+            [&] {
+              return test::RunPlayer::dead() ||
+                     NearTile(test::RunPlayer::player().position() / tile, move.end - enter);
+            },
+            15);
+        if (test::RunPlayer::dead()) return "died riding on " + which;
+        if (!carried) return "the ride of " + which + " never got there";
+        continue;
+      }
+      simulation_.Run(test::RunPlayer::kPauseSeconds);
+      std::vector<engine::Vec2> dash{world(from)};
+      for (tools::Point step : move.path) dash.push_back(world(step));
+      if (!watch.WaitUntilClear(dash)) return which + " never looked clear";
       const tools::Point first = move.path.empty() ? move.heading : move.path.front() - from;
-      if (!run_.SwipeAndLand(SwipeOf(first))) return "move " + std::to_string(i) + " never settled";
-      if (test::RunPlayer::dead()) return "died on move " + std::to_string(i);
+      if (!run_.SwipeAndLand(SwipeOf(first), 10, 0)) return which + " never settled";
+      if (test::RunPlayer::dead())
+        return "died by " + test::HazardWatch::NearestTo(test::RunPlayer::player().position(), tile) +
+               " on " + which;
       if (move.to == tools::Move::kOut) break;
       const engine::Vec2 at = test::RunPlayer::player().position() / tile;
       const tools::Point expected = move.end - enter;
-      if (std::abs(at.x - static_cast<float>(expected.x)) > 0.01f ||
-          std::abs(at.y - static_cast<float>(expected.y)) > 0.01f) {
+      if (!NearTile(at, expected)) {
         std::ostringstream where;
-        where << "move " << i << " from (" << from.x - enter.x << ", " << from.y - enter.y << ") ends at ("
-              << at.x << ", " << at.y << "), the checker says (" << expected.x << ", " << expected.y << ")";
+        where << which << " ends at (" << at.x << ", " << at.y << "), the checker says (" << expected.x
+              << ", " << expected.y << ")";
         return where.str();
       }
     }
     if (!simulation_.RunUntil([] { return test::RunPlayer::finished(); }, 5)) return "never reached the exit";
 
     const DataManager& data = *DataManager::Instance();
-    const int dots = CountOf(grid, {LevelTileType::Dot, LevelTileType::Coin});
+    const int dots = DotsOf(info);
     if (data.stageDotsCollected() != dots || data.stageDotsAll() != dots) {
       return "dots " + std::to_string(data.stageDotsCollected()) + " of " +
              std::to_string(data.stageDotsAll()) + ", the stage has " + std::to_string(dots);
@@ -113,6 +147,56 @@ TEST_F(StoryRouteTest, TheGameFinishesEveryStageWithoutMovingPartsAlongTheChecke
   for (int stage : played) list << stage << ' ';
   RecordProperty("stages", list.str());
   std::printf("stages replayed: %s\n", list.str().c_str());
+}
+
+// Under the sanitizers a replay is many times slower: there, only every so many stages are played.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr int kStageStride = 6;
+#else
+constexpr int kStageStride = 1;
+#endif
+
+// The stages with moving parts that the replay, waiting for the hazards, is known to finish. The replay does
+// not watch the wall snake, so stage 80, whose snake now crawls, is left out.
+constexpr int kFinishingWithMovingParts[] = {
+    15, 16, 17, 19, 20, 26, 28, 30, 49, 50, 51, 54, 57, 62, 63, 71, 103,
+};
+
+// Every stage with moving parts, each in a fresh launch. The known ones must still finish; what the
+// others first run into is recorded by kind.
+TEST_F(StoryRouteTest, TheGameFinishesTheKnownStagesWithMovingPartsWaitingForTheirHazards) {
+  const int stages = DataManager::Instance()->stagesCount();
+  std::vector<int> finished;
+  std::vector<int> played;
+  std::map<std::string, std::vector<int>> failures;
+  for (int stage = 0; stage < stages; ++stage) {
+    const game::StageInfo& info = DataManager::Instance()->StageInfo(stage);
+    if (std::none_of(info.tiles.begin(), info.tiles.end(), MovesOnItsOwn)) continue;
+    if (stage % kStageStride != 0) continue;
+    played.push_back(stage);
+    const std::string fault = Replay(stage);
+    if (fault.empty()) {
+      finished.push_back(stage);
+    } else {
+      failures[std::regex_replace(fault, std::regex("-?[0-9][0-9.]*"), "#")].push_back(stage);
+      std::printf("stage %d: %s\n", stage, fault.c_str());
+    }
+    simulation_.Relaunch();
+    test::LaunchPastIntro(simulation_);
+  }
+  for (int stage : kFinishingWithMovingParts) {
+    if (std::find(played.begin(), played.end(), stage) == played.end()) continue;
+    EXPECT_THAT(finished, testing::Contains(stage)) << "stage " << stage << " no longer finishes";
+  }
+  std::ostringstream list;
+  for (int stage : finished) list << stage << ' ';
+  RecordProperty("finished", list.str());
+  std::printf("stages finished: %s\n", list.str().c_str());
+  for (const auto& [reason, which] : failures) {
+    std::ostringstream line;
+    for (int stage : which) line << stage << ' ';
+    std::printf("%s: %s\n", reason.c_str(), line.str().c_str());
+  }
 }
 
 }  // namespace

@@ -183,7 +183,7 @@ TEST_F(MissionsPopupTest, TheTutorialClaimsThenCloses) {
   int closed = 0;
   const auto token = MissionsController::OnClosed.Subscribe([&closed](int) { ++closed; });
   Open();
-  EXPECT_TRUE(simulation_.RunUntil([] { return popup().tutorialMask->activeSelf(); }));
+  EXPECT_TRUE(simulation_.RunUntil([] { return popup().tutorialMask->gameObject().activeSelf(); }));
   EXPECT_EQ(row(0).transform().parent(), &popup().tutorialMask->transform());
 
   // The back key waits for the tutorial's end.

@@ -216,20 +216,20 @@ TEST_F(StageEndTest, InTheTutorialTheHandPointsAtTheWheelAfterThePrizeAndItsPres
   Data().setTutorialStage(TutorialStage::Roulette);
   StageResultsController& results = OpenResults(0, 3, 20, 20, true);
   simulation_.Run(1.5 + 1);  // the stars, the bar
-  EXPECT_FALSE(results.tutorialMask->activeSelf());
+  EXPECT_FALSE(results.tutorialMask->gameObject().activeSelf());
   simulation_.Run(1.1);  // the reveal, and 0.2 s more
-  ASSERT_TRUE(results.tutorialMask->activeSelf());
+  ASSERT_TRUE(results.tutorialMask->gameObject().activeSelf());
   EXPECT_TRUE(results.btnPlayRoulette->transform().IsChildOf(results.tutorialMask->transform()));
   EXPECT_TRUE(States().touchesEnabled());
   results.BtnPlayRoulette();
   EXPECT_EQ(Data().tutorialStage(), TutorialStage::Spin);
-  EXPECT_FALSE(results.tutorialMask->activeSelf());
+  EXPECT_FALSE(results.tutorialMask->imgHand->activeSelf()) << "the dimming fades, the hand goes at once";
   EXPECT_FALSE(results.btnPlayRoulette->transform().IsChildOf(results.tutorialMask->transform()));
 
   // The wheel, played through its own steps, closes over the results: the hand goes to the exit, once.
   Data().setTutorialStage(TutorialStage::ExitStage1);
   RouletteController::OnClosed.Raise(0);
-  EXPECT_TRUE(results.tutorialMask->activeSelf());
+  EXPECT_TRUE(results.tutorialMask->gameObject().activeSelf());
   EXPECT_TRUE(results.btnExit->transform().IsChildOf(results.tutorialMask->transform()));
   results.BtnExitPressed();
   EXPECT_EQ(Data().tutorialStage(), TutorialStage::Shop);

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "engine/core/component.h"
+#include "engine/core/game_object.h"
+#include "engine/math/vec2.h"
+
+namespace game {
+
+// The tutorial's dimming over a menu screen, with a hand pointing at the one control that the player is to
+// press. The host lifts that control under this object so that it is drawn above the dimming.
+class TutorialMaskController : public engine::Component {
+ public:
+  using ObjectRef = engine::Handle<engine::GameObject>;
+
+  static constexpr float kFadeTime = 0.3f;
+  static constexpr float kDimAlpha = 0.5f;
+  static constexpr float kAnimationAlpha = 0.7f;
+
+  // The hand's anchored position in the overlay: where its fingertip is.
+  engine::Vec2 handPosition() const;
+  void setHandPosition(engine::Vec2 position);
+  void setHandWorldPosition(engine::Vec2 position);
+  bool directionUp() const { return directionUp_; }
+  // The hand points up, else down.
+  void setDirectionUp(bool up);
+
+  void FadeIn(bool fade);
+  void FadeOut();
+
+  // What every host does to point at a control: the overlay comes on, the control goes on top of the
+  // dimming, and UI input comes back on. The host puts the control back before `FadeOut`.
+  void Highlight(engine::Transform& control, bool up, engine::Vec2 position, bool fade = true);
+
+  // Set by the template.
+  ObjectRef imgAnimation;
+  ObjectRef imgHand;
+
+ private:
+  void Start() override;
+  void CheckFields(engine::FieldCheck& check) const override;
+
+  // A new fade cuts the one under way, so that a fade-out's late switch-off never hides a new highlight.
+  void StopFading();
+  void PlacePulse();
+  engine::Routine ShowHandLater();
+  engine::Routine SwitchOffLater();
+
+  bool directionUp_ = true;
+};
+
+}  // namespace game

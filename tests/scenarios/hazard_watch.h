@@ -1,0 +1,126 @@
+#pragma once
+
+#include <array>
+#include <cmath>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/game_object.h"
+#include "engine/core/scene.h"
+#include "engine/core/transform.h"
+#include "tests/support/simulation.h"
+
+namespace test {
+
+// Waits, as a careful player would, until a dash along a line of world points passes clear of everything
+// that moves on its own and kills: it watches where each such object is and how fast it goes, and looks
+// ahead along the dash.
+class HazardWatch {
+ public:
+  // The tags of what kills on contact and moves or changes on its own.
+  static constexpr std::array<std::string_view, 7> kTags = {"bat",       "bullet",  "rock", "fishSpikes",
+                                                            "lightBall", "spikesM", "teeth"};
+  // Spikes kill too, but only those that a rotor turns are a matter of timing.
+  static constexpr std::string_view kMovingOnlyTag = "spikes";
+  // The time between the two looks that give an object's speed.
+  static constexpr double kLookSeconds = 0.05;
+
+  HazardWatch(Simulation& simulation, float tile, float speed)
+      : simulation_(simulation), tile_(tile), speed_(speed) {}
+
+  // Steps until the dash along the points (its start first) looks clear; false when it never does within
+  // the limit. The dash is taken as starting right after the last look.
+  bool WaitUntilClear(const std::vector<engine::Vec2>& dash, double limitSeconds = 12) {
+    for (double waited = 0; waited <= limitSeconds; waited += kLookSeconds) {
+      const std::vector<Seen> before = Look();
+      simulation_.Run(kLookSeconds);
+      const std::vector<Seen> after = Look();
+      if (Clear(dash, before, after)) return true;
+    }
+    return false;
+  }
+
+  // The tag of the deadly thing nearest the point, spikes among them, and how many tiles away it is; empty
+  // when there is none.
+  static std::string NearestTo(engine::Vec2 at, float tile) {
+    std::string nearest;
+    float best = 0;
+    for (const Seen& seen : Look()) {
+      const float distance = (seen.object->transform().position() - at).magnitude();
+      if (nearest.empty() || distance < best) nearest = seen.object->tag(), best = distance;
+    }
+    if (nearest.empty()) return nearest;
+    const int tenths = static_cast<int>(std::lround(best / tile * 10));
+    return nearest + " " + std::to_string(tenths / 10) + "." + std::to_string(tenths % 10) + " tiles away";
+  }
+
+ private:
+  struct Seen {
+    const engine::GameObject* object;
+    engine::Vec2 at;
+    bool onlyWhenMoving = false;
+  };
+
+  static std::vector<Seen> Look() {
+    std::vector<Seen> seen;
+    for (std::string_view tag : kTags) {
+      for (engine::GameObject* object : engine::FindObjectsWithTag(tag))
+        seen.push_back({object, object->transform().position()});
+    }
+    for (engine::GameObject* object : engine::FindObjectsWithTag(kMovingOnlyTag))
+      seen.push_back({object, object->transform().position(), true});
+    return seen;
+  }
+
+  // Near enough to touch, with a margin for the look-ahead being a straight line.
+  bool Touches(engine::Vec2 a, engine::Vec2 b) const {
+    const engine::Vec2 d = a - b;
+    return std::sqrt(d.x * d.x + d.y * d.y) < kTouchTiles * tile_;
+  }
+
+  bool Clear(const std::vector<engine::Vec2>& dash, const std::vector<Seen>& before,
+             const std::vector<Seen>& after) const {
+    double length = 0;
+    for (std::size_t i = 1; i < dash.size(); ++i) {
+      const engine::Vec2 d = dash[i] - dash[i - 1];
+      length += std::sqrt(d.x * d.x + d.y * d.y);
+    }
+    const double seconds = length / speed_ + kLingerSeconds;
+    for (const Seen& now : after) {
+      engine::Vec2 velocity{};
+      for (const Seen& then : before) {
+        if (then.object == now.object) velocity = (now.at - then.at) / static_cast<float>(kLookSeconds);
+      }
+      if (now.onlyWhenMoving && velocity == engine::Vec2{}) continue;
+      for (double t = 0; t <= seconds; t += kStepSeconds) {
+        const engine::Vec2 hazard = now.at + velocity * static_cast<float>(t);
+        if (Touches(hazard, PlayerAt(dash, t))) return false;
+      }
+    }
+    return true;
+  }
+
+  // Where the climber is on the dash after so many seconds; at its end once it is over.
+  engine::Vec2 PlayerAt(const std::vector<engine::Vec2>& dash, double t) const {
+    double left = t * speed_;
+    for (std::size_t i = 1; i < dash.size(); ++i) {
+      const engine::Vec2 d = dash[i] - dash[i - 1];
+      const double step = std::sqrt(d.x * d.x + d.y * d.y);
+      if (left <= step) return dash[i - 1] + d * static_cast<float>(step > 0 ? left / step : 0);
+      left -= step;
+    }
+    return dash.back();
+  }
+
+  // How long after landing the climber must stay clear: until the next look can see trouble coming.
+  static constexpr double kLingerSeconds = 0.6;
+  static constexpr double kStepSeconds = 0.01;
+  static constexpr float kTouchTiles = 1.4f;
+
+  Simulation& simulation_;
+  float tile_;
+  float speed_;
+};
+
+}  // namespace test
