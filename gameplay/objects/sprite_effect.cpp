@@ -39,7 +39,9 @@ void SpriteEffect::OnUpdate() {
   const int count = static_cast<int>(sprites.size());
   if (frameIndex + 1 < count) {
     ++frameIndex;
-  } else if (looped && count > 0) {
+  } else if (looped) {
+    // Looped effects (and frameless ones that only emit) last until their owner removes them.
+    if (count == 0) return;
     frameIndex = 0;
   } else {
     // The last frame stays; without a lifetime the effect is over.

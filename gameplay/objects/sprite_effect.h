@@ -10,7 +10,7 @@ namespace game {
 
 // A pooled flip-book: shows its frames one per 1 / animationRate, then goes back to the pool at the last
 // frame (no lifetime) or hides and waits out its lifetime. Particle bursts carry no frames and only a
-// lifetime.
+// lifetime. A looped one, with or without frames, lasts until its owner removes it.
 class SpriteEffect : public GameSuperObject {
  public:
   float animationRate = 20;
