@@ -1,8 +1,13 @@
 #include <gmock/gmock.h>
 
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+
 #include "engine/graphics/camera.h"
 #include "engine/graphics/renderer.h"
 #include "engine/graphics/sprite_renderer.h"
+#include "engine/input/input.h"
 #include "gameplay/objects/gates_controller.h"
 #include "gameplay/objects/sprite_effect.h"
 #include "gameplay/objects/wind_controller.h"
@@ -10,6 +15,8 @@
 #include "gameplay/run/lava_material.h"
 #include "gameplay/run/screen_after_effect.h"
 #include "tests/gameplay/hazard_fixture.h"
+#include "tests/gameplay/run_fixture.h"
+#include "tests/support/screenshot.h"
 
 namespace game {
 namespace {
@@ -291,6 +298,47 @@ TEST_F(LavaPassTest, WithoutARunThePictureIsLeftAlone) {
   pass->setEnabled(false);
   sim.Step(1);
   EXPECT_EQ(engine::Service<engine::Renderer>().world().commands().size(), drawn);
+}
+
+// A story run with rising lava, seen through the game's own camera: below the surface the whole width of
+// the view is the lava colour, over the walls and the climber alike; above it the maze shows.
+class LavaPassPictureTest : public test::RunFixture {};
+
+TEST_F(LavaPassPictureTest, TheViewBelowTheSurfaceIsLavaAcrossItsWholeWidth) {
+  Start();
+  const engine::Camera* camera = engine::Camera::main();
+  ASSERT_NE(camera, nullptr);
+  const auto* pass = camera->GetComponent<ScreenAfterEffect>();
+  ASSERT_NE(pass, nullptr);
+  driver().ActivateLava(true);  // as the first dash would
+  ASSERT_TRUE(simulation_.RunUntil([&] { return pass->ShareBelow(driver().lavaHeight()) > 0.2f; }, 30));
+  simulation_.Step();
+  const float share = pass->ShareBelow(driver().lavaHeight());
+  const Color lava = driver().lavaColor();
+  const test::Screenshot picture = simulation_.Screenshot();
+  if (const char* folder = std::getenv("CINDER_SCREENSHOTS")) {
+    picture.Save(std::filesystem::path(folder) / "lava_pass.png");
+  }
+
+  const engine::Vec2 size = engine::kScreenSize;
+  auto channel = [](unsigned rgb, int shift) { return static_cast<float>((rgb >> shift) & 0xff) / 255; };
+  const int lavaRows = static_cast<int>(share * size.y);
+  for (const float across : {0.05f, 0.5f, 0.95f}) {
+    for (const float down : {0.1f, 0.5f, 0.9f}) {
+      const unsigned rgb = picture.At({across * size.x, down * static_cast<float>(lavaRows)});
+      SCOPED_TRACE(testing::Message() << across << ", " << down << ": " << std::hex << rgb);
+      // The lava colour changes between the frame and this look at it, a little.
+      EXPECT_NEAR(channel(rgb, 16), lava.r, 0.1);
+      EXPECT_NEAR(channel(rgb, 8), lava.g, 0.1);
+      EXPECT_NEAR(channel(rgb, 0), lava.b, 0.1);
+    }
+  }
+  int other = 0;
+  for (float x = 0; x < size.x; x += 4) {
+    const unsigned rgb = picture.At({x, size.y * 0.6f});
+    if (std::abs(channel(rgb, 16) - lava.r) + std::abs(channel(rgb, 8) - lava.g) > 0.2f) ++other;
+  }
+  EXPECT_GT(other, 0) << "above the surface the maze shows";
 }
 
 }  // namespace

@@ -1,9 +1,12 @@
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <filesystem>
 #include <vector>
 
 #include "data/keys.h"
 #include "engine/core/scene.h"
+#include "engine/graphics/camera.h"
 #include "engine/graphics/particle_emitter.h"
 #include "engine/physics/box_collider.h"
 #include "gameplay/objects/coin_controller.h"
@@ -14,6 +17,7 @@
 #include "gameplay/run/world_objects.h"
 #include "tests/gameplay/hazard_fixture.h"
 #include "tests/gameplay/run_fixture.h"
+#include "tests/support/screenshot.h"
 
 namespace game {
 namespace {
@@ -456,6 +460,34 @@ TEST_F(SnakeContactTest, AShieldDestroysTheWholeSnakeAndEnds) {
   ASSERT_TRUE(simulation_.RunUntil([this] { return snake->removed(); }, 2));
   EXPECT_FALSE(player().shieldActive());
   EXPECT_FALSE(test::RunPlayer::dead());
+}
+
+// A snake crawling two rows above the standing climber, seen through the game's camera once its body fills
+// all five openings: green in each of them.
+TEST_F(SnakeContactTest, TheBodyIsDrawnInItsOpenings) {
+  snake->RemoveWithEffect(false);
+  const float t = tile();
+  engine::GameObject* brick =
+      WorldObjects::Take(engine::Template(&BuildWallTemplate<0>), &driver().levelLoader()->transform(), {});
+  const Vec2 first = player().transform().position() + Vec2{-3 * t, 2 * t};
+  brick->transform().setPosition(first);
+  SnakeController* above = SnakeController::Add({SnakeLine(brick, {1, 1, 1, 1, 1}, {1, 0})});
+  ASSERT_NE(above, nullptr);
+  simulation_.Run(1.6);
+  ASSERT_FALSE(above->removed());
+  ASSERT_FALSE(test::RunPlayer::dead());
+  const test::Screenshot picture = simulation_.Screenshot();
+  if (const char* folder = std::getenv("CINDER_SCREENSHOTS")) {
+    picture.Save(std::filesystem::path(folder) / "snake.png");
+  }
+  const engine::Camera* camera = engine::Camera::main();
+  ASSERT_NE(camera, nullptr);
+  for (int k = 0; k < 5; ++k) {
+    const unsigned rgb =
+        picture.At(camera->WorldToScreenPoint(first + Vec2{(static_cast<float>(k) + 1) * t, 0}));
+    const unsigned r = rgb >> 16 & 0xff, g = rgb >> 8 & 0xff, b = rgb & 0xff;
+    EXPECT_TRUE(g > 0x40 && g > r && g > b) << "opening " << k << ": " << std::hex << rgb;
+  }
 }
 
 }  // namespace
