@@ -123,6 +123,7 @@ class GameController : public engine::Component, public RunDriverRole {
   ObjectRef lava;
   engine::Handle<engine::SpriteRenderer> imageGameBg;
   ObjectRef wind;
+  ObjectRef eolo;  // the bonus run's decor
   std::array<const engine::AudioClip*, 6> powerupsAudios{};
 
   // ---- Run state that others read and write ----
