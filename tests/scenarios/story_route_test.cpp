@@ -12,6 +12,7 @@
 #include "data/data_manager.h"
 #include "data/levels/tile_families.h"
 #include "tests/scenarios/hazard_watch.h"
+#include "tests/scenarios/ride_timing.h"
 #include "tests/scenarios/run_player.h"
 #include "tools/levels/checker/course.h"
 #include "tools/levels/checker/move_graph.h"
@@ -72,6 +73,7 @@ class StoryRouteTest : public testing::Test {
     run_.StartStage(stage);
     const float tile = DataManager::tileSize;
     test::HazardWatch watch(simulation_, tile, store.playerSpeed());
+    test::RideTiming rides(simulation_, course, enter, tile, store.playerSpeed());
     const auto world = [&](tools::Point at) {
       return engine::Vec2{static_cast<float>(at.x - enter.x), static_cast<float>(at.y - enter.y)} * tile;
     };
@@ -95,7 +97,14 @@ class StoryRouteTest : public testing::Test {
       simulation_.Run(test::RunPlayer::kPauseSeconds);
       std::vector<engine::Vec2> dash{world(from)};
       for (tools::Point step : move.path) dash.push_back(world(step));
-      if (!watch.WaitUntilClear(dash)) return which + " never looked clear";
+      if (move.mover == tools::kNoMover) {
+        if (!watch.WaitUntilClear(dash)) return which + " never looked clear";
+      } else {
+        const bool landsOnIt = move.to != tools::Move::kOut &&
+                               graph.spots()[static_cast<std::size_t>(move.to)].mover == move.mover;
+        if (!rides.WaitForPose(move, landsOnIt, [&] { return watch.WaitUntilClear(dash, 0); }))
+          return which + " never found its mover in the checker's pose with the way clear";
+      }
       const tools::Point first = move.path.empty() ? move.heading : move.path.front() - from;
       if (!run_.SwipeAndLand(SwipeOf(first), 10, 0)) return which + " never settled";
       if (test::RunPlayer::dead())
@@ -159,7 +168,7 @@ constexpr int kStageStride = 1;
 // The stages with moving parts that the replay, waiting for the hazards, is known to finish. The replay does
 // not watch the wall snake, so stage 80, whose snake now crawls, is left out.
 constexpr int kFinishingWithMovingParts[] = {
-    15, 16, 17, 19, 20, 26, 28, 30, 49, 50, 51, 54, 57, 62, 63, 71, 103,
+    15, 16, 17, 19, 20, 26, 28, 30, 39, 40, 41, 46, 47, 48, 49, 50, 51, 52, 54, 57, 62, 63, 64, 71, 74, 103,
 };
 
 // Every stage with moving parts, each in a fresh launch. The known ones must still finish; what the

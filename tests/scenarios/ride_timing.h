@@ -1,0 +1,108 @@
+#pragma once
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <limits>
+#include <vector>
+
+#include "engine/core/scene.h"
+#include "gameplay/objects/platform_controller.h"
+#include "gameplay/objects/rotor_controller.h"
+#include "gameplay/run_context.h"
+#include "tests/support/simulation.h"
+#include "tools/levels/checker/course.h"
+#include "tools/levels/checker/move_graph.h"
+
+namespace test {
+
+// Times a dash that meets a platform or a rotor the way the level checker planned it: the player waits
+// until the mover stands in the pose the checker gave it, and will stay in it until the dash is past it.
+class RideTiming {
+ public:
+  // The swipe's frames, and a frame or two to spare.
+  static constexpr double kSwipeSeconds = 8 * Simulation::kFrameSeconds;
+
+  RideTiming(Simulation& simulation, const tools::Course& course, tools::Point enter, float tile, float speed)
+      : simulation_(simulation), course_(course), enter_(enter), tile_(tile), speed_(speed) {}
+
+  // Steps until the move's mover is in its pose for long enough and `clear` agrees; at once for a move
+  // that meets no mover. False when that never happens within the limit.
+  bool WaitForPose(const tools::Move& move, bool landsOnIt, const std::function<bool()>& clear,
+                   double limitSeconds = 20) {
+    if (move.mover == tools::kNoMover) return clear();
+    const double needed = kSwipeSeconds + TilesWhileItMatters(move, landsOnIt) * tile_ / speed_;
+    for (double waited = 0; waited <= limitSeconds; waited += Simulation::kFrameSeconds) {
+      if (SecondsInPose(move) > needed + kLookSeconds && clear() && SecondsInPose(move) > needed) return true;
+      simulation_.Step();
+    }
+    return false;
+  }
+
+ private:
+  // How long the hazard watch looks before it answers.
+  static constexpr double kLookSeconds = 0.05;
+  static constexpr float kNear = 0.02f;  // tiles
+
+  // How far the dash goes until the mover no longer matters: until the dash lands on it, or leaves the
+  // tiles that the mover and its riders pass over.
+  double TilesWhileItMatters(const tools::Move& move, bool landsOnIt) const {
+    if (landsOnIt) return static_cast<double>(move.path.size());
+    const tools::Mover& mover = course_.mover(move.mover);
+    const std::set<tools::Point>& passed = mover.isRotor() ? mover.reach : mover.sweep;
+    double tiles = 0;
+    for (std::size_t i = 0; i < move.path.size(); ++i) {
+      if (passed.contains(move.path[i])) tiles = static_cast<double>(i + 1);
+    }
+    return tiles;
+  }
+
+  engine::Vec2 World(tools::Point at) const {
+    return engine::Vec2{static_cast<float>(at.x - enter_.x), static_cast<float>(at.y - enter_.y)} * tile_;
+  }
+
+  bool Near(engine::Vec2 a, engine::Vec2 b) const {
+    return std::abs(a.x - b.x) <= kNear * tile_ && std::abs(a.y - b.y) <= kNear * tile_;
+  }
+
+  // How long the mover stays in the move's pose from now on; 0 when it is not in it.
+  double SecondsInPose(const tools::Move& move) const {
+    const tools::Mover& mover = course_.mover(move.mover);
+    return mover.isRotor() ? RotorSecondsInPose(mover, move.pose) : PlatformSecondsInPose(mover, move.pose);
+  }
+
+  // A platform stands where the bottom-left corner of its bricks' outline is.
+  double PlatformSecondsInPose(const tools::Mover& mover, int pose) const {
+    const tools::Mover::Pose& bricks = mover.poses[static_cast<std::size_t>(pose)];
+    tools::Point corner{std::numeric_limits<int>::max(), std::numeric_limits<int>::max()};
+    for (const auto& [at, tile] : bricks) corner = {std::min(corner.x, at.x), std::min(corner.y, at.y)};
+    for (engine::GameObject* object : engine::FindObjectsWithTag("platform")) {
+      const auto* platform = object->GetComponent<game::PlatformController>();
+      if (!platform || !Near(object->transform().position(), World(corner))) continue;
+      return platform->stopped() ? platform->moveDelay : 0;
+    }
+    return 0;
+  }
+
+  // A rotor's pose is the number of quarter turns it made, which its picture keeps.
+  double RotorSecondsInPose(const tools::Mover& mover, int pose) const {
+    const game::RunContext* run = game::RunContext::instance.get();
+    for (engine::GameObject* object : engine::FindObjectsWithTag("wall")) {
+      const auto* rotor = object->GetComponent<game::RotorController>();
+      if (!rotor || !run || !Near(object->transform().position(), World(mover.pivot))) continue;
+      if (rotor->rotationInProgress || !rotor->iconTransform) return 0;
+      const float angle = rotor->iconTransform->transform().localRotation();
+      const long turns = std::lround(angle / (-90.0f * static_cast<float>(rotor->direction)));
+      return ((turns % 4) + 4) % 4 == pose ? run->rotorTimer : 0;
+    }
+    return 0;
+  }
+
+  Simulation& simulation_;
+  const tools::Course& course_;
+  tools::Point enter_;
+  float tile_;
+  float speed_;
+};
+
+}  // namespace test
