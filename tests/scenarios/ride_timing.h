@@ -9,6 +9,7 @@
 #include "engine/core/scene.h"
 #include "gameplay/objects/platform_controller.h"
 #include "gameplay/objects/rotor_controller.h"
+#include "gameplay/objects/timer_wall_controller.h"
 #include "gameplay/run_context.h"
 #include "tests/support/simulation.h"
 #include "tools/levels/checker/course.h"
@@ -18,6 +19,8 @@ namespace test {
 
 // Times a dash that meets a platform or a rotor the way the level checker planned it: the player waits
 // until the mover stands in the pose the checker gave it, and will stay in it until the dash is past it.
+// A dash through a timer wall waits until the wall is open again, which the checker takes for granted
+// once another dash came between.
 class RideTiming {
  public:
   // The swipe's frames, and a frame or two to spare.
@@ -26,14 +29,24 @@ class RideTiming {
   RideTiming(Simulation& simulation, const tools::Course& course, tools::Point enter, float tile, float speed)
       : simulation_(simulation), course_(course), enter_(enter), tile_(tile), speed_(speed) {}
 
-  // Steps until the move's mover is in its pose for long enough and `clear` agrees; at once for a move
-  // that meets no mover. False when that never happens within the limit.
+  // Whether the move meets a mover or passes a timer wall.
+  bool Timed(const tools::Move& move) const {
+    return move.mover != tools::kNoMover ||
+           std::any_of(move.path.begin(), move.path.end(), [&](tools::Point p) {
+             return course_.grid().At(p) == game::LevelTileType::TimerWall;
+           });
+  }
+
+  // Steps until the move's mover is in its pose for long enough, its timer walls are open and `clear`
+  // agrees. False when that never happens within the limit.
   bool WaitForPose(const tools::Move& move, bool landsOnIt, const std::function<bool()>& clear,
                    double limitSeconds = 20) {
-    if (move.mover == tools::kNoMover) return clear();
     const double needed = kSwipeSeconds + TilesWhileItMatters(move, landsOnIt) * tile_ / speed_;
+    const auto ready = [&](double seconds) {
+      return (move.mover == tools::kNoMover || SecondsInPose(move) > seconds) && TimerWallsOpen(move);
+    };
     for (double waited = 0; waited <= limitSeconds; waited += Simulation::kFrameSeconds) {
-      if (SecondsInPose(move) > needed + kLookSeconds && clear() && SecondsInPose(move) > needed) return true;
+      if (ready(needed + kLookSeconds) && clear() && ready(needed)) return true;
       simulation_.Step();
     }
     return false;
@@ -47,6 +60,7 @@ class RideTiming {
   // How far the dash goes until the mover no longer matters: until the dash lands on it, or leaves the
   // tiles that the mover and its riders pass over.
   double TilesWhileItMatters(const tools::Move& move, bool landsOnIt) const {
+    if (move.mover == tools::kNoMover) return 0;
     if (landsOnIt) return static_cast<double>(move.path.size());
     const tools::Mover& mover = course_.mover(move.mover);
     const std::set<tools::Point>& passed = mover.isRotor() ? mover.reach : mover.sweep;
@@ -63,6 +77,18 @@ class RideTiming {
 
   bool Near(engine::Vec2 a, engine::Vec2 b) const {
     return std::abs(a.x - b.x) <= kNear * tile_ && std::abs(a.y - b.y) <= kNear * tile_;
+  }
+
+  bool TimerWallsOpen(const tools::Move& move) const {
+    const std::vector<engine::GameObject*> walls = engine::FindObjectsWithTag("timerWall");
+    for (tools::Point p : move.path) {
+      if (course_.grid().At(p) != game::LevelTileType::TimerWall) continue;
+      for (engine::GameObject* wall : walls) {
+        const auto* timer = wall->GetComponent<game::TimerWallController>();
+        if (timer && timer->Activated() && Near(wall->transform().position(), World(p))) return false;
+      }
+    }
+    return true;
   }
 
   // How long the mover stays in the move's pose from now on; 0 when it is not in it.

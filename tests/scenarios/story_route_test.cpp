@@ -97,7 +97,7 @@ class StoryRouteTest : public testing::Test {
       simulation_.Run(test::RunPlayer::kPauseSeconds);
       std::vector<engine::Vec2> dash{world(from)};
       for (tools::Point step : move.path) dash.push_back(world(step));
-      if (move.mover == tools::kNoMover) {
+      if (!rides.Timed(move)) {
         if (!watch.WaitUntilClear(dash)) return which + " never looked clear";
       } else {
         const bool landsOnIt = move.to != tools::Move::kOut &&
