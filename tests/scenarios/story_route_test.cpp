@@ -168,7 +168,10 @@ constexpr int kStageStride = 1;
 // The stages with moving parts that the replay, waiting for the hazards, is known to finish. The replay does
 // not watch the wall snake, so stage 80, whose snake now crawls, is left out.
 constexpr int kFinishingWithMovingParts[] = {
-    15, 16, 17, 19, 20, 26, 28, 30, 39, 40, 41, 46, 47, 48, 49, 50, 51, 52, 54, 57, 62, 63, 64, 71, 74, 103,
+    15,  16,  17,  19,  20,  26,  28,  30,  39,  40,  41,  46,  47,  48,  49,  50,  51,
+    52,  54,  55,  56,  57,  58,  62,  63,  64,  67,  68,  69,  71,  72,  73,  74,  75,
+    76,  79,  84,  87,  93,  95,  98,  99,  101, 103, 104, 105, 106, 107, 110, 112, 113,
+    114, 118, 120, 121, 122, 123, 124, 127, 128, 129, 134, 136, 144, 147, 148, 149,
 };
 
 // Every stage with moving parts, each in a fresh launch. The known ones must still finish; what the
