@@ -26,8 +26,14 @@ class RideTiming {
   // The swipe's frames, and a frame or two to spare.
   static constexpr double kSwipeSeconds = 8 * Simulation::kFrameSeconds;
 
-  RideTiming(Simulation& simulation, const tools::Course& course, tools::Point enter, float tile, float speed)
-      : simulation_(simulation), course_(course), enter_(enter), tile_(tile), speed_(speed) {}
+  RideTiming(Simulation& simulation, const tools::MoveGraph& graph, tools::Point enter, float tile,
+             float speed)
+      : simulation_(simulation),
+        graph_(graph),
+        course_(graph.course()),
+        enter_(enter),
+        tile_(tile),
+        speed_(speed) {}
 
   // Whether the move meets a mover or passes a timer wall.
   bool Timed(const tools::Move& move) const {
@@ -37,13 +43,24 @@ class RideTiming {
            });
   }
 
-  // Steps until the move's mover is in its pose for long enough, its timer walls are open and `clear`
-  // agrees. False when that never happens within the limit.
-  bool WaitForPose(const tools::Move& move, bool landsOnIt, const std::function<bool()>& clear,
-                   double limitSeconds = 20) {
+  // Steps until the move's mover is in its pose, or in any other from which the same dash leads to the
+  // same place, for long enough, its timer walls are open and `clear` agrees. False when that never
+  // happens within the limit.
+  bool WaitForPose(const tools::Move& move, const std::function<bool()>& clear, double limitSeconds = 20) {
+    const bool landsOnIt =
+        move.to != tools::Move::kOut && graph_.spots()[static_cast<std::size_t>(move.to)].mover == move.mover;
     const double needed = kSwipeSeconds + TilesWhileItMatters(move, landsOnIt) * tile_ / speed_;
+    std::vector<int> poses;
+    for (const tools::Move& other : graph_.MovesFrom(move.from)) {
+      if (other.sure && other.mover == move.mover && other.to == move.to && other.end == move.end &&
+          other.heading == move.heading && other.path == move.path)
+        poses.push_back(other.pose);
+    }
     const auto ready = [&](double seconds) {
-      return (move.mover == tools::kNoMover || SecondsInPose(move) > seconds) && TimerWallsOpen(move);
+      if (!TimerWallsOpen(move)) return false;
+      return move.mover == tools::kNoMover || std::any_of(poses.begin(), poses.end(), [&](int pose) {
+               return SecondsInPose(move.mover, pose) > seconds;
+             });
     };
     for (double waited = 0; waited <= limitSeconds; waited += Simulation::kFrameSeconds) {
       if (ready(needed + kLookSeconds) && clear() && ready(needed)) return true;
@@ -92,9 +109,9 @@ class RideTiming {
   }
 
   // How long the mover stays in the move's pose from now on; 0 when it is not in it.
-  double SecondsInPose(const tools::Move& move) const {
-    const tools::Mover& mover = course_.mover(move.mover);
-    return mover.isRotor() ? RotorSecondsInPose(mover, move.pose) : PlatformSecondsInPose(mover, move.pose);
+  double SecondsInPose(int index, int pose) const {
+    const tools::Mover& mover = course_.mover(index);
+    return mover.isRotor() ? RotorSecondsInPose(mover, pose) : PlatformSecondsInPose(mover, pose);
   }
 
   // A platform stands where the bottom-left corner of its bricks' outline is.
@@ -125,6 +142,7 @@ class RideTiming {
   }
 
   Simulation& simulation_;
+  const tools::MoveGraph& graph_;
   const tools::Course& course_;
   tools::Point enter_;
   float tile_;

@@ -73,7 +73,7 @@ class StoryRouteTest : public testing::Test {
     run_.StartStage(stage);
     const float tile = DataManager::tileSize;
     test::HazardWatch watch(simulation_, tile, store.playerSpeed());
-    test::RideTiming rides(simulation_, course, enter, tile, store.playerSpeed());
+    test::RideTiming rides(simulation_, graph, enter, tile, store.playerSpeed());
     const auto world = [&](tools::Point at) {
       return engine::Vec2{static_cast<float>(at.x - enter.x), static_cast<float>(at.y - enter.y)} * tile;
     };
@@ -100,9 +100,7 @@ class StoryRouteTest : public testing::Test {
       if (!rides.Timed(move)) {
         if (!watch.WaitUntilClear(dash)) return which + " never looked clear";
       } else {
-        const bool landsOnIt = move.to != tools::Move::kOut &&
-                               graph.spots()[static_cast<std::size_t>(move.to)].mover == move.mover;
-        if (!rides.WaitForPose(move, landsOnIt, [&] { return watch.WaitUntilClear(dash, 0); }))
+        if (!rides.WaitForPose(move, [&] { return watch.WaitUntilClear(dash, 0); }))
           return which + " never found its mover in the checker's pose with the way clear";
       }
       const tools::Point first = move.path.empty() ? move.heading : move.path.front() - from;
