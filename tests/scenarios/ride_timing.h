@@ -56,10 +56,14 @@ class RideTiming {
           other.heading == move.heading && other.path == move.path)
         poses.push_back(other.pose);
     }
+    // Found once: a scene search every frame costs much under the sanitizers.
+    const Found found = Find(move);
     const auto ready = [&](double seconds) {
-      if (!TimerWallsOpen(move)) return false;
+      for (const auto& wall : found.timerWalls) {
+        if (wall && wall->Activated()) return false;
+      }
       return move.mover == tools::kNoMover || std::any_of(poses.begin(), poses.end(), [&](int pose) {
-               return SecondsInPose(move.mover, pose) > seconds;
+               return SecondsInPose(found, course_.mover(move.mover), pose) > seconds;
              });
     };
     for (double waited = 0; waited <= limitSeconds; waited += Simulation::kFrameSeconds) {
@@ -96,49 +100,69 @@ class RideTiming {
     return std::abs(a.x - b.x) <= kNear * tile_ && std::abs(a.y - b.y) <= kNear * tile_;
   }
 
-  bool TimerWallsOpen(const tools::Move& move) const {
-    const std::vector<engine::GameObject*> walls = engine::FindObjectsWithTag("timerWall");
+  // The game's objects for the move's mover and timer walls.
+  struct Found {
+    engine::Handle<game::PlatformController> platform;
+    engine::Handle<game::RotorController> rotor;
+    std::vector<engine::Handle<game::TimerWallController>> timerWalls;
+  };
+
+  Found Find(const tools::Move& move) const {
+    Found found;
     for (tools::Point p : move.path) {
       if (course_.grid().At(p) != game::LevelTileType::TimerWall) continue;
-      for (engine::GameObject* wall : walls) {
-        const auto* timer = wall->GetComponent<game::TimerWallController>();
-        if (timer && timer->Activated() && Near(wall->transform().position(), World(p))) return false;
+      for (engine::GameObject* wall : engine::FindObjectsWithTag("timerWall")) {
+        auto* timer = wall->GetComponent<game::TimerWallController>();
+        if (timer && Near(wall->transform().position(), World(p))) found.timerWalls.emplace_back(*timer);
       }
     }
-    return true;
-  }
-
-  // How long the mover stays in the move's pose from now on; 0 when it is not in it.
-  double SecondsInPose(int index, int pose) const {
-    const tools::Mover& mover = course_.mover(index);
-    return mover.isRotor() ? RotorSecondsInPose(mover, pose) : PlatformSecondsInPose(mover, pose);
+    if (move.mover == tools::kNoMover) return found;
+    const tools::Mover& mover = course_.mover(move.mover);
+    if (mover.isRotor()) {
+      for (engine::GameObject* object : engine::FindObjectsWithTag("wall")) {
+        auto* rotor = object->GetComponent<game::RotorController>();
+        if (rotor && Near(object->transform().position(), World(mover.pivot))) found.rotor = *rotor;
+      }
+      return found;
+    }
+    // Anywhere on its track, between the corners of its first and last poses.
+    const engine::Vec2 first = World(CornerOf(mover.poses.front()));
+    const engine::Vec2 last = World(CornerOf(mover.poses.back()));
+    const engine::Vec2 low{std::min(first.x, last.x) - kNear * tile_,
+                           std::min(first.y, last.y) - kNear * tile_};
+    const engine::Vec2 high{std::max(first.x, last.x) + kNear * tile_,
+                            std::max(first.y, last.y) + kNear * tile_};
+    for (engine::GameObject* object : engine::FindObjectsWithTag("platform")) {
+      auto* platform = object->GetComponent<game::PlatformController>();
+      const engine::Vec2 at = object->transform().position();
+      if (platform && at.x >= low.x && at.x <= high.x && at.y >= low.y && at.y <= high.y)
+        found.platform = *platform;
+    }
+    return found;
   }
 
   // A platform stands where the bottom-left corner of its bricks' outline is.
-  double PlatformSecondsInPose(const tools::Mover& mover, int pose) const {
-    const tools::Mover::Pose& bricks = mover.poses[static_cast<std::size_t>(pose)];
+  static tools::Point CornerOf(const tools::Mover::Pose& bricks) {
     tools::Point corner{std::numeric_limits<int>::max(), std::numeric_limits<int>::max()};
     for (const auto& [at, tile] : bricks) corner = {std::min(corner.x, at.x), std::min(corner.y, at.y)};
-    for (engine::GameObject* object : engine::FindObjectsWithTag("platform")) {
-      const auto* platform = object->GetComponent<game::PlatformController>();
-      if (!platform || !Near(object->transform().position(), World(corner))) continue;
-      return platform->stopped() ? platform->moveDelay : 0;
-    }
-    return 0;
+    return corner;
   }
 
-  // A rotor's pose is the number of quarter turns it made, which its picture keeps.
-  double RotorSecondsInPose(const tools::Mover& mover, int pose) const {
-    const game::RunContext* run = game::RunContext::instance.get();
-    for (engine::GameObject* object : engine::FindObjectsWithTag("wall")) {
-      const auto* rotor = object->GetComponent<game::RotorController>();
-      if (!rotor || !run || !Near(object->transform().position(), World(mover.pivot))) continue;
-      if (rotor->rotationInProgress || !rotor->iconTransform) return 0;
-      const float angle = rotor->iconTransform->transform().localRotation();
-      const long turns = std::lround(angle / (-90.0f * static_cast<float>(rotor->direction)));
-      return ((turns % 4) + 4) % 4 == pose ? run->rotorTimer : 0;
+  // How long the mover stays in that pose from now on; 0 when it is not in it.
+  double SecondsInPose(const Found& found, const tools::Mover& mover, int pose) const {
+    if (const game::PlatformController* platform = found.platform.get()) {
+      if (!Near(platform->transform().position(),
+                World(CornerOf(mover.poses[static_cast<std::size_t>(pose)]))))
+        return 0;
+      return platform->stopped() ? platform->moveDelay : 0;
     }
-    return 0;
+    // A rotor's pose is the number of quarter turns it made, which its picture keeps.
+    const game::RotorController* rotor = found.rotor.get();
+    const game::RunContext* run = game::RunContext::instance.get();
+    if (!rotor || !run || rotor->rotationInProgress || !rotor->iconTransform) return 0;
+    const float angle = rotor->iconTransform->transform().localRotation();
+    const long turns = std::lround(angle / (-90.0f * static_cast<float>(rotor->direction)));
+    return ((turns % 4) + 4) % 4 == pose ? run->rotorTimer : 0;
   }
 
   Simulation& simulation_;
