@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <map>
 #include <regex>
 #include <sstream>
@@ -133,6 +134,10 @@ class StoryRouteTest : public testing::Test {
     return {};
   }
 
+  // Every stage with moving parts from `first` to before `end`, each in a fresh launch. The known ones must
+  // still finish; what the others first run into is recorded by kind.
+  void PlayStagesWithMovingParts(int first, int end);
+
   test::Simulation simulation_;
   test::RunPlayer run_{simulation_};
 };
@@ -172,14 +177,11 @@ constexpr int kFinishingWithMovingParts[] = {
     114, 118, 120, 121, 122, 123, 124, 127, 128, 129, 134, 136, 144, 147, 148, 149,
 };
 
-// Every stage with moving parts, each in a fresh launch. The known ones must still finish; what the
-// others first run into is recorded by kind.
-TEST_F(StoryRouteTest, TheGameFinishesTheKnownStagesWithMovingPartsWaitingForTheirHazards) {
-  const int stages = DataManager::Instance()->stagesCount();
+void StoryRouteTest::PlayStagesWithMovingParts(int first, int end) {
   std::vector<int> finished;
   std::vector<int> played;
   std::map<std::string, std::vector<int>> failures;
-  for (int stage = 0; stage < stages; ++stage) {
+  for (int stage = first; stage < std::min(end, DataManager::Instance()->stagesCount()); ++stage) {
     const game::StageInfo& info = DataManager::Instance()->StageInfo(stage);
     if (std::none_of(info.tiles.begin(), info.tiles.end(), MovesOnItsOwn)) continue;
     if (stage % kStageStride != 0) continue;
@@ -207,6 +209,17 @@ TEST_F(StoryRouteTest, TheGameFinishesTheKnownStagesWithMovingPartsWaitingForThe
     for (int stage : which) line << stage << ' ';
     std::printf("%s: %s\n", reason.c_str(), line.str().c_str());
   }
+}
+
+// The stages with moving parts come in two tests, each well within the time limit under the sanitizers.
+constexpr int kLaterStages = 100;
+
+TEST_F(StoryRouteTest, TheGameFinishesTheKnownStagesWithMovingPartsWaitingForTheirHazards) {
+  PlayStagesWithMovingParts(0, kLaterStages);
+}
+
+TEST_F(StoryRouteTest, TheGameFinishesTheKnownLaterStagesWithMovingPartsWaitingForTheirHazards) {
+  PlayStagesWithMovingParts(kLaterStages, std::numeric_limits<int>::max());
 }
 
 }  // namespace
