@@ -9,6 +9,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
 #include "engine/core/transform.h"
+#include "tests/scenarios/popup_spike_watch.h"
 #include "tests/support/simulation.h"
 
 namespace test {
@@ -93,6 +94,12 @@ class HazardWatch {
         if (then.object == now.object) velocity = (now.at - then.at) / static_cast<float>(kLookSeconds);
       }
       if (now.onlyWhenMoving && velocity == engine::Vec2{}) continue;
+      if (now.object->tag() == PopUpSpikeWatch::kTag) {
+        for (double t = 0; t <= seconds; t += kStepSeconds) {
+          if (PopUpSpikeWatch::Strikes(*now.object, PlayerAt(dash, t), t, tile_)) return false;
+        }
+        continue;
+      }
       for (double t = 0; t <= seconds; t += kStepSeconds) {
         const engine::Vec2 hazard = now.at + velocity * static_cast<float>(t);
         if (Touches(hazard, PlayerAt(dash, t))) return false;

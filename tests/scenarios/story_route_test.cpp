@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <map>
 #include <regex>
 #include <sstream>
@@ -12,6 +13,7 @@
 #include "data/data_manager.h"
 #include "data/levels/tile_families.h"
 #include "tests/scenarios/hazard_watch.h"
+#include "tests/scenarios/ride_timing.h"
 #include "tests/scenarios/run_player.h"
 #include "tools/levels/checker/course.h"
 #include "tools/levels/checker/move_graph.h"
@@ -72,6 +74,7 @@ class StoryRouteTest : public testing::Test {
     run_.StartStage(stage);
     const float tile = DataManager::tileSize;
     test::HazardWatch watch(simulation_, tile, store.playerSpeed());
+    test::RideTiming rides(simulation_, graph, enter, tile, store.playerSpeed());
     const auto world = [&](tools::Point at) {
       return engine::Vec2{static_cast<float>(at.x - enter.x), static_cast<float>(at.y - enter.y)} * tile;
     };
@@ -95,7 +98,12 @@ class StoryRouteTest : public testing::Test {
       simulation_.Run(test::RunPlayer::kPauseSeconds);
       std::vector<engine::Vec2> dash{world(from)};
       for (tools::Point step : move.path) dash.push_back(world(step));
-      if (!watch.WaitUntilClear(dash)) return which + " never looked clear";
+      if (!rides.Timed(move)) {
+        if (!watch.WaitUntilClear(dash)) return which + " never looked clear";
+      } else {
+        if (!rides.WaitForPose(move, [&] { return watch.WaitUntilClear(dash, 0); }))
+          return which + " never found its mover in the checker's pose with the way clear";
+      }
       const tools::Point first = move.path.empty() ? move.heading : move.path.front() - from;
       if (!run_.SwipeAndLand(SwipeOf(first), 10, 0)) return which + " never settled";
       if (test::RunPlayer::dead())
@@ -125,6 +133,10 @@ class StoryRouteTest : public testing::Test {
       return "the stage stored " + std::to_string(data.StageStars(stage)) + " stars";
     return {};
   }
+
+  // Every stage with moving parts from `first` to before `end`, each in a fresh launch. The known ones must
+  // still finish; what the others first run into is recorded by kind.
+  void PlayStagesWithMovingParts(int first, int end);
 
   test::Simulation simulation_;
   test::RunPlayer run_{simulation_};
@@ -159,17 +171,17 @@ constexpr int kStageStride = 1;
 // The stages with moving parts that the replay, waiting for the hazards, is known to finish. The replay does
 // not watch the wall snake, so stage 80, whose snake now crawls, is left out.
 constexpr int kFinishingWithMovingParts[] = {
-    15, 16, 17, 19, 20, 26, 28, 30, 49, 50, 51, 54, 57, 62, 63, 71, 103,
+    15,  16,  17,  19,  20,  26,  28,  30,  39,  40,  41,  46,  47,  48,  49,  50,  51,
+    52,  54,  55,  56,  57,  58,  62,  63,  64,  67,  68,  69,  71,  72,  73,  74,  75,
+    76,  79,  84,  87,  93,  95,  98,  99,  101, 103, 104, 105, 106, 107, 110, 112, 113,
+    114, 118, 120, 121, 122, 123, 124, 127, 128, 129, 134, 136, 144, 147, 148, 149,
 };
 
-// Every stage with moving parts, each in a fresh launch. The known ones must still finish; what the
-// others first run into is recorded by kind.
-TEST_F(StoryRouteTest, TheGameFinishesTheKnownStagesWithMovingPartsWaitingForTheirHazards) {
-  const int stages = DataManager::Instance()->stagesCount();
+void StoryRouteTest::PlayStagesWithMovingParts(int first, int end) {
   std::vector<int> finished;
   std::vector<int> played;
   std::map<std::string, std::vector<int>> failures;
-  for (int stage = 0; stage < stages; ++stage) {
+  for (int stage = first; stage < std::min(end, DataManager::Instance()->stagesCount()); ++stage) {
     const game::StageInfo& info = DataManager::Instance()->StageInfo(stage);
     if (std::none_of(info.tiles.begin(), info.tiles.end(), MovesOnItsOwn)) continue;
     if (stage % kStageStride != 0) continue;
@@ -197,6 +209,17 @@ TEST_F(StoryRouteTest, TheGameFinishesTheKnownStagesWithMovingPartsWaitingForThe
     for (int stage : which) line << stage << ' ';
     std::printf("%s: %s\n", reason.c_str(), line.str().c_str());
   }
+}
+
+// The stages with moving parts come in two tests, each well within the time limit under the sanitizers.
+constexpr int kLaterStages = 100;
+
+TEST_F(StoryRouteTest, TheGameFinishesTheKnownStagesWithMovingPartsWaitingForTheirHazards) {
+  PlayStagesWithMovingParts(0, kLaterStages);
+}
+
+TEST_F(StoryRouteTest, TheGameFinishesTheKnownLaterStagesWithMovingPartsWaitingForTheirHazards) {
+  PlayStagesWithMovingParts(kLaterStages, std::numeric_limits<int>::max());
 }
 
 }  // namespace

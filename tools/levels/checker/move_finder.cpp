@@ -69,8 +69,8 @@ MoveFinder::Dash MoveFinder::NewDash(Point from, Point heading) const {
   dash.move.end = from;
   dash.move.heading = heading;
   dash.move.seconds = origin_.heading == Point{} ? kSecondsPerSwipe : 0;
-  dash.mover = origin_.mover;
-  dash.pose = origin_.pose;
+  dash.mover = dash.move.mover = origin_.mover;
+  dash.pose = dash.move.pose = origin_.pose;
   if (dash.mover != kNoMover)
     dash.move.sure = dash.pose != kNoPose && course_.mover(dash.mover).RestsIn(dash.pose);
   return dash;
@@ -163,8 +163,8 @@ void MoveFinder::MeetMover(const Dash& dash, int index) {
   for (int pose = 0; pose < static_cast<int>(mover.poses.size()); ++pose) {
     if (mover.poses[pose].contains(dash.move.end)) continue;
     Dash timed = dash;
-    timed.mover = index;
-    timed.pose = pose;
+    timed.mover = timed.move.mover = index;
+    timed.pose = timed.move.pose = pose;
     timed.move.sure &= choosable && mover.RestsIn(pose);
     Wait(timed, mover.isRotor() ? kRotorWaitSeconds : kPlatformWaitSeconds);
     Follow(std::move(timed));

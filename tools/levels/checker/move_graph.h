@@ -40,6 +40,9 @@ struct Move {
   bool sure = true;
   bool straight = true;  // no springboard or portal on the way
   double seconds = 0;    // at a decent player's pace, waiting included
+  // The mover that the dash meets or sets off from, and the pose that the player times it to be in.
+  int mover = kNoMover;
+  int pose = 0;
 };
 
 using MoveTest = std::function<bool(const Move&)>;
