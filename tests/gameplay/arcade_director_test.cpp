@@ -10,9 +10,11 @@
 #include "data/keys.h"
 #include "engine/core/scene.h"
 #include "engine/graphics/camera.h"
+#include "engine/physics/collider.h"
 #include "gameplay/objects/cannon_controller.h"
 #include "gameplay/objects/monkey_controller.h"
 #include "gameplay/objects/snake_controller.h"
+#include "gameplay/player/player_skin.h"
 #include "gameplay/run/world_objects.h"
 #include "tests/gameplay/hazard_fixture.h"
 #include "tests/gameplay/run_fixture.h"
@@ -431,6 +433,84 @@ TEST_F(ArcadeDirectorTest, TheSameSeedGivesTheSameSections) {
     runs.push_back(picks);
   }
   EXPECT_EQ(runs[0], runs[1]);
+}
+
+TEST_F(ArcadeDirectorTest, ZoneExitsChangeTheZoneOrLeaveTheBonusZone) {
+  struct Case {
+    const char* where;
+    const char* enabled;  // bonus zones; "" none entered
+    int bricks;           // closing the bonus zone's exit
+  };
+  for (const Case c :
+       {Case{"the main shaft", "", 0}, Case{"a pipes zone", "0 6", 1}, Case{"a run zone", "30 0", 3}}) {
+    if (*c.enabled) Keys::zoneBonusesSectionsCount.Set(c.enabled);
+    StartArcade();
+    GameController& d = driver();
+    const bool bonus = *c.enabled != 0;
+    if (bonus) {
+      d.CreateBonusZone(Door(1));
+      d.PlayerLandedWithDirection({1, 0});
+      ASSERT_TRUE(d.inBonusZone()) << c.where;
+    }
+    // A row of exits across the shaft above the climber.
+    std::vector<engine::GameObject*> exits;
+    const engine::Vec2 at = player().position() + engine::Vec2{0, 4 * tile()};
+    for (int column = -1; column <= 1; ++column) {
+      engine::GameObject& exit =
+          game::GameObjectsPool::Instance()->GetGameObjectFromPool(*d.levelLoader()->zoneExitTemplate);
+      exit.transform().SetParent(&d.transform(), false);
+      exit.transform().setLocalPosition(at + engine::Vec2{static_cast<float>(column) * tile(), 0});
+      if (auto* placed = exit.GetComponent<game::GameSuperObject>()) placed->Reset();
+      exits.push_back(&exit);
+    }
+    const auto walls = engine::FindObjectsWithTag("wall").size();
+    player().ProcessCollider(*exits[1]->GetComponent<engine::Collider>());
+    if (!bonus) {
+      EXPECT_EQ(d.currentZone(), 1);
+      EXPECT_TRUE(d.zoneChanged());
+      EXPECT_EQ(player().skin()->pState(), game::PlayerState::LongJump);
+      EXPECT_FALSE(game::WorldObjects::Removed(*exits[1])) << "the main shaft's exits stay";
+      continue;
+    }
+    EXPECT_EQ(d.currentZone(), 0) << c.where;
+    EXPECT_FALSE(d.inBonusZone()) << c.where;
+    EXPECT_FALSE(player().running()) << c.where;
+    EXPECT_TRUE(d.lavaActive()) << c.where;
+    EXPECT_EQ(d.bonusZoneCount(), 1) << c.where;
+    EXPECT_EQ(player().moveDirection(), engine::Vec2(0, 1)) << c.where;
+    EXPECT_NEAR(player().position().y, at.y + tile(), 1e-5) << c.where;
+    for (engine::GameObject* exit : exits) EXPECT_TRUE(game::WorldObjects::Removed(*exit)) << c.where;
+    EXPECT_EQ(engine::FindObjectsWithTag("wall").size(), walls + static_cast<std::size_t>(c.bricks))
+        << c.where;
+  }
+}
+
+TEST_F(ArcadeDirectorTest, InABonusZoneTheLavaStaysOffAndRetreatsFurther) {
+  Keys::zoneBonusesSectionsCount.Set("0 6");
+  StartArcade();
+  driver().ActivateLava(true);
+  driver().CreateBonusZone(Door(1));
+  EXPECT_FALSE(driver().lavaActive());
+  EXPECT_TRUE(driver().lavaRetreating());
+  driver().ActivateLava(true);
+  EXPECT_FALSE(driver().lavaActive()) << "a jump in a bonus zone leaves the lava off";
+  PlaceClimber(driver().lavaOffesetY() + 5 * tile());
+  simulation_.Run(3);
+  EXPECT_FALSE(driver().lavaRetreating());
+  EXPECT_NEAR(player().position().y - driver().lavaOffesetY(), 17 * tile(), 1e-4)
+      << "17 tiles below while the bonus zone is being built";
+}
+
+TEST_F(ArcadeDirectorTest, PowerUpTimersStandStillUntilTheLandingAfterAZoneChange) {
+  StartArcade();
+  driver().ActivatePowerup(game::Powerup::Magnet, true, 0);
+  driver().ChangeZone();
+  const float left = driver().PowerupValue(game::Powerup::Magnet);
+  simulation_.Run(0.5);
+  EXPECT_EQ(driver().PowerupValue(game::Powerup::Magnet), left);
+  driver().PlayerLandedWithDirection({0, 1});
+  simulation_.Run(0.5);
+  EXPECT_LT(driver().PowerupValue(game::Powerup::Magnet), left);
 }
 
 // ---- Monkeys and snakes ----
