@@ -13,6 +13,7 @@
 #include "engine/physics/collider.h"
 #include "gameplay/objects/cannon_controller.h"
 #include "gameplay/objects/monkey_controller.h"
+#include "gameplay/objects/monkey_group.h"
 #include "gameplay/objects/snake_controller.h"
 #include "gameplay/player/player_skin.h"
 #include "gameplay/run/world_objects.h"
@@ -564,6 +565,24 @@ TEST_F(ArcadeHazardsTest, TheMonkeyCountdownRunsOnlyInTheArcadeBlock) {
   }
 }
 
+TEST_F(ArcadeHazardsTest, TheNoMonkeysPerkStopsArcadeGroupsButNotATriggersGroup) {
+  Keys::monkeyCooldown.Set("0.05");
+  Keys::monkeyCooldownVar.Set("0");
+  struct Case {
+    int mask;
+    bool arcadeGroups;
+  };
+  for (const Case c : {Case{0, true}, Case{5, false}}) {
+    data().setActiveMaskIndex(c.mask);
+    StartInZoneTwo();
+    RunCooldowns(60);
+    EXPECT_EQ(!Monkeys().empty(), c.arcadeGroups) << "mask " << c.mask;
+    const std::size_t before = Monkeys().size();
+    game::MonkeyGroup::Add(2, 0);
+    EXPECT_EQ(Monkeys().size(), before + 2) << "a story trigger's group, mask " << c.mask;
+  }
+}
+
 TEST_F(ArcadeHazardsTest, AStoredMonkeyCountPastTheDelayTableIsClamped) {
   StartInZoneTwo();
   Keys::monkeysCountMin.Set("1");
@@ -616,9 +635,15 @@ TEST_F(ArcadeHazardsTest, ASnakeEpisodeSpawnsItsGroupsAsThePlayerClimbsAndThenRe
   simulation_.Step();
   EXPECT_EQ(driver().snakesCount(), 2) << "the group waits for the player";
 
-  PlaceClimber(first);
+  // On a carrier at that height, with a local height of 0: the height in the game layer counts.
+  engine::GameObject& carrier = engine::NewObject("carrier");
+  carrier.transform().SetParent(&driver().transform(), false);
+  carrier.transform().setLocalPosition({player().position().x, first});
+  player().transform().SetParent(&carrier.transform(), false);
+  player().transform().setLocalPosition({});
   simulation_.Step();
   EXPECT_EQ(driver().snakesCount(), 1);
+  player().transform().SetParent(&driver().transform(), true);
   const float second = driver().snakesSectionsOffset().y;
   const float tiles = (second - first) / tile();
   EXPECT_NEAR(tiles, std::round(tiles), 1e-3);
