@@ -15,6 +15,7 @@
 #include "gameplay/objects/monkey_controller.h"
 #include "gameplay/objects/monkey_group.h"
 #include "gameplay/objects/snake_controller.h"
+#include "gameplay/objects/wind_controller.h"
 #include "gameplay/player/player_skin.h"
 #include "gameplay/run/world_objects.h"
 #include "tests/gameplay/hazard_fixture.h"
@@ -90,6 +91,7 @@ class ArcadeDirectorTest : public test::RunFixture {
   static int Last(Kind kind) { return data().SectionsCountOfType(kind) - 1; }
 
   // A bonus door beside the camera, on the given side.
+ public:
   engine::GameObject& Door(float side) {
     engine::GameObject& door = engine::NewObject("door");
     const engine::Vec2 camera = engine::Camera::main()->transform().localPosition();
@@ -97,6 +99,7 @@ class ArcadeDirectorTest : public test::RunFixture {
     return door;
   }
 
+ protected:
   // Lets the lava rise for one frame, so that the arcade's countdowns run.
   void RunCooldowns(int frames = 1) {
     driver().ActivateLava(true);
@@ -512,6 +515,37 @@ TEST_F(ArcadeDirectorTest, PowerUpTimersStandStillUntilTheLandingAfterAZoneChang
   driver().PlayerLandedWithDirection({0, 1});
   simulation_.Run(0.5);
   EXPECT_LT(driver().PowerupValue(game::Powerup::Magnet), left);
+}
+
+TEST_F(ArcadeDirectorTest, TheWindBlowsDownAtAZoneChangeAndUpInTheRunZoneUntilTheLanding) {
+  Keys::zoneBonusesSectionsCount.Set("30 0");
+  StartArcade();
+  GameController& d = driver();
+  ASSERT_TRUE(d.wind);
+  const auto& blowing = *d.wind->GetComponent<game::WindController>();
+  struct Case {
+    const char* what;
+    void (*begin)(ArcadeDirectorTest&);
+    float directionY;
+    float widthTiles;
+  };
+  const std::vector<Case> cases{
+      {"a zone change", [](ArcadeDirectorTest&) { driver().ChangeZone(); }, -1, 11},
+      {"the run zone", [](ArcadeDirectorTest& t) { driver().CreateBonusZone(t.Door(1)); }, 1, 3},
+  };
+  for (const Case& c : cases) {
+    c.begin(*this);
+    EXPECT_TRUE(d.wind->activeSelf()) << c.what;
+    EXPECT_EQ(blowing.directionY(), c.directionY) << c.what;
+    EXPECT_NEAR(blowing.width(), c.widthTiles * tile(), 1e-6) << c.what;
+    d.PlayerLandedWithDirection({0, 1});
+    EXPECT_FALSE(d.wind->activeSelf()) << c.what;
+  }
+  ASSERT_TRUE(d.eolo);
+  EXPECT_TRUE(d.eolo->activeSelf()) << "the wind machine stays for the run zone";
+  EXPECT_FLOAT_EQ(d.eolo->transform().localPosition().x, d.alignCameraXTarget());
+  d.DeactivateBonusZone();
+  EXPECT_FALSE(d.eolo->activeSelf());
 }
 
 // ---- Monkeys and snakes ----
