@@ -548,6 +548,31 @@ TEST_F(ArcadeDirectorTest, TheWindBlowsDownAtAZoneChangeAndUpInTheRunZoneUntilTh
   EXPECT_FALSE(d.eolo->activeSelf());
 }
 
+TEST_F(ArcadeDirectorTest, APickupIsChosenByItsWeightWhenItsCountdownRunsOut) {
+  Keys::powerupCooldown.Set(0.1f);
+  Keys::powerupCooldownVar.Set(0.0f);
+  struct Case {
+    int addict, freeze, magnet, score;
+    game::Powerup running;  // Undefined: none
+    game::Powerup chosen;
+  };
+  using P = game::Powerup;
+  for (const Case c :
+       {Case{0, 0, 5, 0, P::Undefined, P::Magnet}, Case{3, 0, 0, 0, P::Undefined, P::CoinAddict},
+        Case{0, 0, 0, 0, P::Undefined, P::Undefined}, Case{0, 0, 5, 0, P::Magnet, P::Undefined},
+        Case{0, 4, 0, 0, P::Shield, P::Freeze}}) {
+    Keys::powerupAddictChance.Set(c.addict);
+    Keys::powerupFreezeChance.Set(c.freeze);
+    Keys::powerupMagnetChance.Set(c.magnet);
+    Keys::powerupScoreChance.Set(c.score);
+    StartArcade();
+    if (c.running != P::Undefined) driver().ActivatePowerup(c.running, true, 0);
+    driver().context()->addPowerup = P::Undefined;
+    RunCooldowns(12);
+    EXPECT_EQ(driver().context()->addPowerup, c.chosen) << c.addict << c.freeze << c.magnet << c.score;
+  }
+}
+
 // ---- Monkeys and snakes ----
 
 class ArcadeHazardsTest : public ArcadeDirectorTest {
