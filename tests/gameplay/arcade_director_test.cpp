@@ -484,6 +484,8 @@ TEST_F(ArcadeDirectorTest, ZoneExitsChangeTheZoneOrLeaveTheBonusZone) {
     EXPECT_EQ(player().moveDirection(), engine::Vec2(0, 1)) << c.where;
     EXPECT_NEAR(player().position().y, at.y + tile(), 1e-5) << c.where;
     for (engine::GameObject* exit : exits) EXPECT_TRUE(game::WorldObjects::Removed(*exit)) << c.where;
+    player().ProcessCollider(*exits[0]->GetComponent<engine::Collider>());
+    EXPECT_EQ(d.currentZone(), 0) << c.where << ": the row's next exit, touched in the same step";
     EXPECT_EQ(engine::FindObjectsWithTag("wall").size(), walls + static_cast<std::size_t>(c.bricks))
         << c.where;
   }

@@ -100,6 +100,7 @@ TEST_F(ArcadeRunTest, ABonusDoorTakesTheClimberIntoARunZoneBesideTheShaft) {
       GameObjectsPool::Instance()->GetGameObjectFromPool(*driver.levelLoader()->bonusDoorTemplate);
   door.transform().SetParent(&driver.transform(), false);
   door.transform().setLocalPosition(player.position() + engine::Vec2{DataManager::tileSize, 0});
+  if (auto* placed = door.GetComponent<GameSuperObject>()) placed->Reset();
   const float cameraX = engine::Camera::main()->transform().localPosition().x;
   player.ProcessCollider(*door.GetComponent<engine::Collider>());
 
