@@ -1,0 +1,374 @@
+#pragma once
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <random>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "data/data_manager.h"
+#include "engine/core/game_object.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
+#include "gameplay/player/player_controller.h"
+#include "gameplay/run/game_controller.h"
+#include "gameplay/run/world_objects.h"
+#include "tests/scenarios/run_player.h"
+#include "tests/support/simulation.h"
+
+namespace test {
+
+// Plays a run as a careful player would, from what it sees of the world and nothing else. For each swipe it
+// follows the dash through the colliders as the climber would meet them (walls stop it, spikes kill, ice
+// breaks, springboards turn it, portals move it, shut timer walls stop it), looks a few landings ahead for
+// the highest one that stays clear of spikes and above the lava, and, before it swipes, waits while
+// something that moves is about to cross the dash. Its own choices between equal moves come from its seed,
+// so a run is the same for the same seed of the game and of the bot.
+class ArcadeBot {
+ public:
+  // One dash as the bot foresees it, in world units.
+  struct Dash {
+    game::SDirection swipe = game::SDirection::None;
+    std::vector<engine::Vec2> path;  // its start, every turn, its end
+    bool safe = false;
+    bool bonusDoor = false;  // passes through a bonus zone's door
+    bool zoneExit = false;
+    bool exit = false;    // a story stage's exit
+    bool deadly = false;  // passes through something that kills where it stands
+    engine::Vec2 end() const { return path.back(); }
+  };
+
+  // What the bot did, for a run to be told apart from another.
+  struct Landing {
+    game::SDirection swipe;
+    int column;
+    int row;
+    auto operator<=>(const Landing&) const = default;
+  };
+
+  static constexpr std::array<game::SDirection, 4> kSwipes = {
+      game::SDirection::Up, game::SDirection::Left, game::SDirection::Right, game::SDirection::Down};
+  // What kills on contact. Spikes on the dash's layers are seen as the dash ends; these are the triggers.
+  static constexpr std::array<std::string_view, 10> kDeadlyTags = {
+      "bat", "bullet", "rock", "fishSpikes", "lightBall", "spikesM", "teeth", "snake", "spikes", "monkey"};
+
+  ArcadeBot(Simulation& simulation, std::uint32_t seed)
+      : simulation_(simulation), run_(simulation), random_(seed) {}
+
+  // Called with true before the bot looks and thinks, with false after; a measurement of the game can leave
+  // the bot's own work out.
+  std::function<void(bool)> thinking;
+
+  // Plays on until the time has passed, the climber has died or the condition holds. Answers whether the
+  // climber is still alive.
+  bool Play(double seconds, const std::function<bool()>& done = {}) {
+    const double until = Now() + seconds;
+    while (Now() < until && !RunPlayer::dead() && !RunPlayer::finished() && !(done && done())) Move();
+    return !RunPlayer::dead();
+  }
+
+  // One swipe, or a short wait when no swipe is worth making now.
+  void Move() {
+    if (!RunPlayer::player().Stopped()) {
+      simulation_.Step();
+      return;
+    }
+    simulation_.Run(kSettleSeconds);
+    if (RunPlayer::dead() || !RunPlayer::player().Stopped()) return;
+    Think(true);
+    const std::vector<Ranked> ranked = Rank();
+    Think(false);
+    if (ranked.empty()) {
+      simulation_.Run(kLookSeconds);
+      return;
+    }
+    const Ranked* chosen = nullptr;
+    for (double waited = 0; !chosen; waited += kLookSeconds) {
+      Think(true);
+      const std::vector<Seen> before = Look(ranked.front().dash);
+      Think(false);
+      simulation_.Run(kLookSeconds);
+      if (!RunPlayer::player().Stopped() || RunPlayer::dead()) return;  // something moved the climber
+      Think(true);
+      for (const Ranked& option : ranked) {
+        // The best move is worth a wait; another one only when waiting longer gets too close to the lava.
+        if (&option != &ranked.front() && waited < kPatienceSeconds && LavaGapTiles() > kLavaMarginTiles * 2)
+          break;
+        if (Clear(option.dash, before, Look(option.dash))) {
+          chosen = &option;
+          break;
+        }
+      }
+      Think(false);
+      if (!chosen && waited > 2 * kPatienceSeconds) chosen = &ranked.front();
+    }
+    const engine::Vec2 start = RunPlayer::player().transform().position();
+    run_.SwipeAndLand(chosen->dash.swipe, 10, 0);
+    ++swipes_;
+    const engine::Vec2 end = RunPlayer::player().transform().position();
+    landings_.push_back({chosen->dash.swipe, TileOf(end.x), TileOf(end.y)});
+    ++visits_[{TileOf(end.x), TileOf(end.y)}];
+    if (end == start) ++standstills_;
+    if (!RunPlayer::dead() && !RunPlayer::finished() && Distance(end, chosen->dash.end()) > Tile() * 0.5f)
+      ++surprises_;
+  }
+
+  int swipes() const { return swipes_; }
+  // Swipes after which the climber stood where it had stood before.
+  int standstills() const { return standstills_; }
+  const std::vector<Landing>& landings() const { return landings_; }
+  // Landings away from where the bot foresaw them.
+  int surprises() const { return surprises_; }
+
+  // The dash that a swipe from a point in the world would make; public for the bot's own tests.
+  Dash Follow(engine::Vec2 from, game::SDirection swipe) const {
+    Dash dash;
+    dash.swipe = swipe;
+    dash.path.push_back(from);
+    engine::Vec2 at = from;
+    engine::Vec2 direction = game::DirectionVector(swipe);
+    const float lavaY = LavaWorldY();
+    for (int turn = 0; turn < kMaxTurns; ++turn) {
+      const float tile = Tile();
+      engine::Vec2 stop = at + direction * kReachTiles * tile;
+      bool stopped = false;
+      bool killed = false;
+      auto& physics = engine::Service<engine::Physics>();
+      for (const engine::RaycastHit& hit :
+           physics.RaycastAll(at + direction * tile * 0.5f, direction, kReachTiles * tile,
+                              game::PlayerController::kRayMask)) {
+        const engine::GameObject& object = hit.collider->gameObject();
+        if (object.tag() == "ice") continue;  // broken on the way
+        stop = object.transform().position() - direction * tile;
+        killed = object.tag() == "spikes";
+        stopped = true;
+        break;
+      }
+      // The triggers between here and there, nearest first: a springboard or a portal sends the dash on.
+      const engine::GameObject* turner = nullptr;
+      float turnerDistance = Distance(at, stop);
+      for (engine::Collider* collider : physics.OverlapBox((at + stop) / 2, BoxAlong(at, stop, 0.5f))) {
+        const engine::GameObject& object = collider->gameObject();
+        const float along = Distance(at, object.transform().position());
+        if (along < tile * 0.5f) continue;  // where the dash starts
+        const std::string& tag = object.tag();
+        if (tag == "tramplin" || tag == "portal" ||
+            (tag == "timerWall" && game::WorldObjects::TimerWallActivated(object))) {
+          if (along < turnerDistance + tile * 0.5f) turner = &object, turnerDistance = along;
+        }
+      }
+      if (turner) {
+        const engine::Vec2 there = turner->transform().position();
+        if (turner->tag() == "timerWall") {
+          stop = there - direction * tile;
+          stopped = true;
+          killed = false;
+        } else {
+          Notice(dash, at, there);
+          dash.path.push_back(there);
+          if (turner->tag() == "tramplin") {
+            const engine::Vec2 t = game::WorldObjects::TramplinDirection(*turner);
+            direction = std::abs(direction.y) < 1e-4f ? engine::Vec2{0, t.y} : engine::Vec2{t.x, 0};
+            at = there;
+          } else {
+            const engine::GameObject* partner = game::WorldObjects::PortalPartner(*turner);
+            if (!partner || partner == turner) {
+              at = there;  // a portal without a partner lets the dash pass
+            } else {
+              at = partner->transform().position();
+              dash.path.push_back(at);
+            }
+          }
+          continue;
+        }
+      }
+      Notice(dash, at, stop);
+      dash.path.push_back(stop);
+      dash.safe = stopped && !killed && !dash.deadly && stop.y > lavaY + kLavaMarginTiles * tile;
+      for (const engine::Vec2& point : dash.path) dash.safe = dash.safe && point.y > lavaY;
+      return dash;
+    }
+    return dash;  // turns for ever: not safe
+  }
+
+ private:
+  struct Ranked {
+    Dash dash;
+    float value;
+  };
+
+  struct Seen {
+    const engine::GameObject* object;
+    engine::Vec2 at;
+    bool static_;  // spikes: only those that a rotor turns are a matter of timing
+  };
+
+  static constexpr int kMaxTurns = 8;
+  static constexpr float kReachTiles = 40;
+  static constexpr int kDepth = 3;
+  static constexpr float kLavaMarginTiles = 3;
+  static constexpr double kLookSeconds = 0.05;
+  // A swipe made while the camera still glides after the climber is shortened by the glide.
+  static constexpr double kSettleSeconds = 0.15;
+  static constexpr double kPatienceSeconds = 1.5;
+  static constexpr double kLingerSeconds = 0.6;
+  static constexpr float kTouchTiles = 1.3f;
+  // What a landing is worth beyond its height, in tiles.
+  static constexpr float kBonusDoorTiles = 60;
+  static constexpr float kExitTiles = 1000;
+  static constexpr float kVisitTiles = 3;
+
+  static float Tile() { return game::DataManager::tileSize; }
+  static float Distance(engine::Vec2 a, engine::Vec2 b) { return (b - a).magnitude(); }
+  static int TileOf(float v) { return static_cast<int>(std::lround(v / Tile())); }
+  static engine::Vec2 BoxAlong(engine::Vec2 a, engine::Vec2 b, float acrossTiles) {
+    return {std::abs(b.x - a.x) + acrossTiles * Tile(), std::abs(b.y - a.y) + acrossTiles * Tile()};
+  }
+  double Now() const { return engine::Service<engine::Time>().unscaledTime(); }
+
+  void Think(bool on) const {
+    if (thinking) thinking(on);
+  }
+
+  // The lava's surface in the world.
+  static float LavaWorldY() {
+    game::GameController& driver = *RunPlayer::driver();
+    game::PlayerController& player = RunPlayer::player();
+    if (!driver.lavaActive() && !driver.lavaRetreating()) return -1e9f;
+    return driver.lavaOffesetY() + player.transform().position().y - player.position().y;
+  }
+  float LavaGapTiles() const {
+    return (RunPlayer::player().transform().position().y - LavaWorldY()) / Tile();
+  }
+
+  // Marks what the stretch of a dash passes through.
+  static void Notice(Dash& dash, engine::Vec2 from, engine::Vec2 to) {
+    auto& physics = engine::Service<engine::Physics>();
+    for (engine::Collider* collider : physics.OverlapBox((from + to) / 2, BoxAlong(from, to, 0.6f))) {
+      const engine::GameObject& object = collider->gameObject();
+      if (!object.activeInHierarchy()) continue;
+      const std::string& tag = object.tag();
+      dash.bonusDoor = dash.bonusDoor || tag == "bonusDoor";
+      dash.zoneExit = dash.zoneExit || tag == "zoneExit";
+      dash.exit = dash.exit || tag == "exit";
+      // Spikes that stand still and lie on the way kill for sure; moving things are a matter of timing.
+      if (tag == "spikes" || tag == "teeth" || tag == "spikesM") dash.deadly = true;
+    }
+  }
+
+  // Every swipe with a safe landing, best first.
+  std::vector<Ranked> Rank() {
+    const engine::Vec2 from = RunPlayer::player().transform().position();
+    std::vector<Ranked> ranked;
+    for (game::SDirection swipe : Shuffled()) {
+      Dash dash = Follow(from, swipe);
+      if (!dash.safe || Distance(from, dash.end()) < Tile() * 0.5f) continue;
+      const float value =
+          Worth(dash) + LookAhead(dash.end(), kDepth - 1) -
+          kVisitTiles * static_cast<float>(visits_[{TileOf(dash.end().x), TileOf(dash.end().y)}]);
+      ranked.push_back({std::move(dash), value});
+    }
+    std::stable_sort(ranked.begin(), ranked.end(),
+                     [](const Ranked& a, const Ranked& b) { return a.value > b.value; });
+    return ranked;
+  }
+
+  // What a landing is worth on its own, in tiles of height.
+  float Worth(const Dash& dash) const {
+    float worth = dash.end().y / Tile();
+    if (dash.bonusDoor) worth += kBonusDoorTiles;
+    if (dash.exit) worth += kExitTiles;
+    return worth;
+  }
+
+  // The best that can be reached from a landing within so many more swipes, beyond its own worth.
+  float LookAhead(engine::Vec2 from, int depth) const {
+    if (depth == 0) return 0;
+    float best = 0;
+    const float here = from.y / Tile();
+    for (game::SDirection swipe : kSwipes) {
+      const Dash dash = Follow(from, swipe);
+      if (!dash.safe || Distance(from, dash.end()) < Tile() * 0.5f) continue;
+      best = std::max(best, Worth(dash) - here + LookAhead(dash.end(), depth - 1) * 0.9f);
+    }
+    return best;
+  }
+
+  std::array<game::SDirection, 4> Shuffled() {
+    std::array<game::SDirection, 4> swipes = kSwipes;
+    std::shuffle(swipes.begin(), swipes.end(), random_);
+    return swipes;
+  }
+
+  // The deadly things near the dash.
+  std::vector<Seen> Look(const Dash& dash) const {
+    engine::Vec2 low = dash.path.front();
+    engine::Vec2 high = low;
+    for (const engine::Vec2& point : dash.path) {
+      low = {std::min(low.x, point.x), std::min(low.y, point.y)};
+      high = {std::max(high.x, point.x), std::max(high.y, point.y)};
+    }
+    std::vector<Seen> seen;
+    auto& physics = engine::Service<engine::Physics>();
+    for (engine::Collider* collider :
+         physics.OverlapBox((low + high) / 2, high - low + engine::Vec2{1, 1} * 12 * Tile())) {
+      const engine::GameObject& object = collider->gameObject();
+      const std::string& tag = object.tag();
+      if (!object.activeInHierarchy() ||
+          std::find(kDeadlyTags.begin(), kDeadlyTags.end(), tag) == kDeadlyTags.end()) {
+        continue;
+      }
+      seen.push_back({&object, object.transform().position(), tag == "spikes"});
+    }
+    return seen;
+  }
+
+  bool Clear(const Dash& dash, const std::vector<Seen>& before, const std::vector<Seen>& after) const {
+    const float speed = game::DataManager::Instance()->playerSpeed();
+    double length = 0;
+    for (std::size_t i = 1; i < dash.path.size(); ++i) length += Distance(dash.path[i - 1], dash.path[i]);
+    const double seconds = length / speed + kLingerSeconds;
+    for (const Seen& now : after) {
+      engine::Vec2 velocity{};
+      for (const Seen& then : before) {
+        if (then.object == now.object) velocity = (now.at - then.at) / static_cast<float>(kLookSeconds);
+      }
+      if (now.static_ && velocity == engine::Vec2{}) continue;
+      for (double t = 0; t <= seconds; t += 0.01) {
+        const engine::Vec2 hazard = now.at + velocity * static_cast<float>(t);
+        if (Distance(hazard, At(dash, t * speed)) < kTouchTiles * Tile()) return false;
+      }
+    }
+    return true;
+  }
+
+  // Where the climber is after so far along the dash.
+  static engine::Vec2 At(const Dash& dash, double along) {
+    for (std::size_t i = 1; i < dash.path.size(); ++i) {
+      const double step = Distance(dash.path[i - 1], dash.path[i]);
+      if (along <= step) {
+        return dash.path[i - 1] +
+               (dash.path[i] - dash.path[i - 1]) * static_cast<float>(step > 0 ? along / step : 0);
+      }
+      along -= step;
+    }
+    return dash.end();
+  }
+
+  Simulation& simulation_;
+  RunPlayer run_;
+  std::mt19937 random_;
+  std::map<std::pair<int, int>, int> visits_;
+  std::vector<Landing> landings_;
+  int swipes_ = 0;
+  int standstills_ = 0;
+  int surprises_ = 0;
+};
+
+}  // namespace test
