@@ -21,10 +21,13 @@ constexpr int kMostMonkeys = 3;
 }  // namespace
 
 void MonkeyGroup::Add(int monkeyCount, float offsetX) {
+  Add(monkeyCount, offsetX, engine::Service<engine::Random>());
+}
+
+void MonkeyGroup::Add(int monkeyCount, float offsetX, engine::Random& random) {
   RunContext* run = RunContext::instance.get();
   if (!run || monkeyCount < 1) return;
   monkeyCount = std::min(monkeyCount, kMostMonkeys);
-  auto& random = engine::Service<engine::Random>();
   const int a = random.Range(0, monkeyCount == 2 ? 6 : 2);
   int c = 0;
   int row = 0;

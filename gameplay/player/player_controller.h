@@ -77,6 +77,9 @@ class PlayerController : public engine::Component {
   // A portal without a partner lets the dash pass.
   void TeleportWithPortal(engine::GameObject& portal);
   void ChangeDirectionWithTramplin(engine::GameObject& tramplin, engine::Vec2 tramplinDirection);
+  // An arcade bonus door or zone exit; the exit of a bonus zone.
+  void EnterNewZone(engine::GameObject& doorOrExit);
+  void LeaveBonusZone(engine::GameObject& exit);
   float dotPitch() const { return dotPitch_; }
   float coinPitch() const { return coinPitch_; }
 

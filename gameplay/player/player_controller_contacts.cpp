@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "data/data_manager.h"
 #include "engine/core/scene.h"
 #include "engine/graphics/sprite_renderer.h"
@@ -17,6 +19,8 @@ namespace {
 constexpr float kPickupPitchStep = 0.02f;
 constexpr float kPickupPitchDelay = 0.1f;
 constexpr float kTramplinPitchDelay = 0.3f;
+constexpr float kNewZoneTrail = 2;
+constexpr float kNewZoneLandingDelay = 1.2f;
 
 bool Removed(const engine::GameObject& object) {
   return WorldObjects::Removed(object);
@@ -97,6 +101,10 @@ void PlayerController::ProcessCollider(engine::Collider& other) {
     BreakIce(object);
   } else if (tag == "exit") {
     ReachTheExit(object);
+  } else if (tag == "bonusDoor" || (tag == "zoneExit" && (!driver || driver->BonusZoneActive() < 1))) {
+    EnterNewZone(object);
+  } else if (tag == "zoneExit") {
+    LeaveBonusZone(object);
   } else if (tag == "portal") {
     if (Moving()) TeleportWithPortal(object);
   } else if (tag == "tramplin") {
@@ -265,6 +273,37 @@ void PlayerController::ReachTheExit(engine::GameObject& exit) {
   if (pSkin_) pSkin_->gameObject().SetActive(false);
   Play(exitAudio);
   if (gc()) gc()->ProcessStageCompleted();
+}
+
+void PlayerController::EnterNewZone(engine::GameObject& doorOrExit) {
+  if (pSkin_) pSkin_->UpdatePlayerState(PlayerState::LongJump);
+  if (trailController_) trailController_->setLengthMax(kNewZoneTrail);
+  const bool door = doorOrExit.tag() == "bonusDoor";
+  if (GameController* driver = gc()) {
+    if (door) {
+      driver->CreateBonusZone(doorOrExit);
+    } else {
+      driver->ChangeZone();
+    }
+  }
+  Play(newZoneStartAudio);
+  playNewZoneLandingTimeOut_ = kNewZoneLandingDelay;
+  if (door) WorldObjects::RemoveWithEffect(doorOrExit);
+}
+
+void PlayerController::LeaveBonusZone(engine::GameObject& exit) {
+  AddEffect(jumpEffectTemplate, &transform(), {});
+  SetMoveDirection({0, 1});
+  const engine::Vec2 exitAt = exit.transform().position();
+  transform().setPosition(exitAt + engine::Vec2{0, tileSize_});
+  if (GameController* driver = gc()) {
+    driver->CloseZoneWithBricks(exit.transform().localPosition().y);
+    driver->DeactivateBonusZone();
+  }
+  // The exit's row holds several exit tiles; all of them go.
+  for (engine::GameObject* other : engine::FindObjectsWithTag("zoneExit")) {
+    if (std::abs(other->transform().position().y - exitAt.y) < 1e-4f) WorldObjects::RemoveWithEffect(*other);
+  }
 }
 
 void PlayerController::TeleportWithPortal(engine::GameObject& portal) {

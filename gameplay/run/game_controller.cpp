@@ -70,6 +70,10 @@ void GameController::Start() {
   if (context_) context_->JumpColorsToActive();
   lavaSpeedInit_ = dm_->lavaSpeedInit();
   lavaSpeedMax_ = dm_->lavaSpeedMax();
+  // The arcade draws from its own source, so that one seed of the engine's gives one run.
+  if (stageIndex_ < 0) {
+    random_.Seed(static_cast<std::uint32_t>(engine::Service<engine::Random>().Range(0, 0x7fffffff)));
+  }
   StartGame();
 }
 
@@ -157,6 +161,8 @@ void GameController::StartGame() {
   disableSnakes_ = false;
   disableMonkeys_ = false;
   ApplyMaskPerks();
+  // A story run never enters a zone: its progress and analytics stay untouched.
+  if (stageIndex_ < 0) StartArcade();
 
   auto& random = engine::Service<engine::Random>();
   powerupCooldownTime_ = powerupCooldown_ + random.Value() * powerupCooldownVar_;
@@ -168,6 +174,7 @@ void GameController::StartGame() {
   if (stageIndex_ < 0) {
     dm_->TrackEvent(Events::EVENT_ACTION_PLAY_ARCADE, {}, 1);
     dm_->IncrementMissionProgress(MissionType::PlayArcade, 1);
+    GenerateFirstSections();
   } else {
     dm_->TrackEvent(Events::EVENT_ACTION_STAGE_STARTED, StageNumber(stageIndex_), 1);
     GenerateStage();
@@ -208,6 +215,7 @@ void GameController::GenerateStage() {
 void GameController::PlayerLandedWithDirection(engine::Vec2 direction) {
   cameraLerpSpeed_ = 0;
   ShakeGameWithDirection(direction);
+  if (zoneChanged_) LandedAfterZoneChange();
 }
 
 void GameController::ActivateGame() {
@@ -309,6 +317,8 @@ void GameController::SaveGame() {
     const engine::Vec2 d = ball.transform().position() - at;
     if (Dot(d, d) < reach * reach) WorldObjects::ResetLightBall(ball);
   });
+  RemoveMonkeys();
+  RemoveSnakes();
   StartCoroutine(Revive());
 }
 

@@ -1,20 +1,27 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
+#include <optional>
+#include <span>
 #include <vector>
 
+#include "data/levels/section_index.h"
+#include "data/levels/section_type.h"
 #include "data/records.h"
 #include "engine/core/game_object.h"
 #include "engine/core/static_event.h"
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/math/color.h"
 #include "engine/math/vec2.h"
+#include "engine/services/random.h"
 #include "frontend/state/screen_roles.h"
 #include "gameplay/level/level_loader.h"
 #include "gameplay/player/player_controller.h"
 #include "gameplay/player/player_prev_state_controller.h"
 #include "gameplay/run/s_direction.h"
 #include "gameplay/run_context.h"
+#include "gameplay/snake_line.h"
 
 namespace engine {
 class AudioClip;
@@ -38,7 +45,9 @@ struct StageInfo;
 // switches, the builder's chances) is the RunContext on the same object, which this fills and drives.
 //
 // Its work is split by topic: lifecycle here in game_controller.cpp, touches, shakes and blinks in
-// game_controller_input.cpp, camera, lava, power-ups and score in game_controller_lava.cpp.
+// game_controller_input.cpp, camera, lava, power-ups and score in game_controller_lava.cpp, the arcade's
+// sections, zones and bonus zones in game_controller_arcade.cpp, its monkeys and snakes in
+// game_controller_hazards.cpp.
 class GameController : public engine::Component, public RunDriverRole {
  public:
   using ObjectRef = engine::Handle<engine::GameObject>;
@@ -114,6 +123,67 @@ class GameController : public engine::Component, public RunDriverRole {
   void setScoreMultiplier(int multiplier);
   int coinMultiplier() const { return context_ ? context_->coinMultiplier : 1; }
 
+  // ---- Arcade sections, zones and bonus zones (game_controller_arcade.cpp) ----
+
+  // Every queued arcade section and how it goes to the builder.
+  static inline engine::StaticEvent<const SectionIndex&, const SectionSettings&> OnSectionQueued;
+
+  // The arcade's draws; one seed gives one run. An arcade run seeds it from the engine's source as it starts.
+  engine::Random& random() { return random_; }
+  void SeedRandom(std::uint32_t seed) { random_.Seed(seed); }
+
+  // The player touched a bonus door, a zone exit, or the exit of a bonus zone.
+  void CreateBonusZone(engine::GameObject& door);
+  void ChangeZone();
+  void CloseZoneWithBricks(float positionY);
+  void DeactivateBonusZone();
+  // 0 none, 1 the run zone, 2 the pipes zone.
+  int BonusZoneActive() const { return bonusZoneActive_; }
+  bool inBonusZone() const { return bonusZoneActive_ > 0; }
+
+  // Picks the next section and queues it.
+  SectionIndex CalculateNextGameSection();
+  void AddGameSection(const SectionIndex& section);
+  // Draws a section of a kind among all but the share used last, and moves it to the end of its list.
+  SectionIndex GetRandomSectionIndexOfType(SectionType kind, int fromIndex, float share, bool inverted);
+  void SetZoneIndex(int zoneIndex);
+
+  int currentZone() const { return currentZone_; }
+  bool zoneChanged() const { return zoneChanged_; }
+  int mapSectionsCount() const { return mapSectionsCount_; }
+  int mapSectionsInZone() const { return mapSectionsInZone_; }
+  int bonusZoneCount() const { return bonusZoneCount_; }
+  bool generateBonusSections() const { return generateBonusSections_; }
+  int bonusSectionsCount() const { return bonusSectionsCount_; }
+  int bonusSectionsInZone() const { return bonusSectionsInZone_; }
+  int wallActiveIndex() const { return wallActiveIndex_; }
+  const std::array<int, 4>& wallIndexes() const { return wallIndexes_; }
+  const std::array<SectionType, 6>& mapSectionIndexes() const { return mapSectionIndexes_; }
+  float newGameplayCooldown() const { return newGameplayCooldown_; }
+  bool alignCameraX() const { return alignCameraX_; }
+  // How the wind object should blow while it is on: -1 down at a zone change, 1 up in the run zone.
+  float windDirectionY() const { return windDirectionY_; }
+  float windWidth() const { return windWidth_; }
+  float alignCameraXTarget() const { return alignCameraXTarget_; }
+
+  // ---- Arcade monkeys and snakes (game_controller_hazards.cpp) ----
+
+  // A group of monkeys; a count of 0 lets the zone decide.
+  void AddMonkeys(int monkeyCount, float offsetX);
+  void RemoveMonkeys();
+  void AddSnakes(std::vector<SnakeLine> sLines);
+  void RemoveSnakes();
+  // The crawl line along a ray's hits, nearest first, from the walls' local x; no line without a wall hit.
+  static std::optional<SnakeLine> SnakeLineFromHits(std::span<const engine::Handle<engine::GameObject>> walls,
+                                                    std::span<const float> wallsX, engine::Vec2 direction);
+
+  float monkeyCooldown() const { return monkeyCooldown_; }
+  float snakeCooldown() const { return snakeCooldown_; }
+  bool generateSnakesSections() const { return generateSnakesSections_; }
+  engine::Vec2 snakesSectionsOffset() const { return snakesSectionsOffset_; }
+  int snakesCount() const { return snakesCount_; }
+  engine::GameObject* activeSnake() const { return activeSnake_.get(); }
+
   // ---- Set by the template ----
 
   ObjectRef player;
@@ -123,6 +193,7 @@ class GameController : public engine::Component, public RunDriverRole {
   ObjectRef lava;
   engine::Handle<engine::SpriteRenderer> imageGameBg;
   ObjectRef wind;
+  ObjectRef eolo;  // the bonus run's decor
   std::array<const engine::AudioClip*, 6> powerupsAudios{};
 
   // ---- Run state that others read and write ----
@@ -156,7 +227,25 @@ class GameController : public engine::Component, public RunDriverRole {
   engine::Routine ShakeGame(float amplitude, bool shortShake);
   engine::Routine BlinkGame(bool shortBlinc, engine::Color blinkColor);
 
+  // game_controller_arcade.cpp
+  void StartArcade();
+  void ReadAvailableBonusZones();
+  void GenerateFirstSections();
+  void AddSectionIfNeeded();
+  void UpdateArcadeCooldowns(float dt);
+  void ChangeActiveColorSet();
+  void LandedAfterZoneChange();
+  float BonusCooldown();
+  float Tuned(float base, float spread);
+
+  // game_controller_hazards.cpp
+  void UpdateMonkeysCooldown(float dt);
+  void UpdateSnakesCooldown(float dt);
+  void UpdateSnakesGeneration();
+  void AddSnakesGroup();
+
   // game_controller_lava.cpp
+  void AddPowerup();
   void UpdateCamera(float dt);
   void UpdateLava(float dt);
   void UpdatePowerupTimers(float dt);
@@ -192,7 +281,10 @@ class GameController : public engine::Component, public RunDriverRole {
 
   // Camera and lava.
   float cameraLerpSpeed_ = 0;
+  bool alignCameraX_ = false;
+  float alignCameraXSpeed_ = 0;
   float alignCameraXTarget_ = 0;
+  float alignCameraOffsetY_ = 0;
   float lavaOffesetY_ = 0;
   bool lavaInvert_ = false;
   float lavaSpeed_ = 0;
@@ -213,6 +305,46 @@ class GameController : public engine::Component, public RunDriverRole {
   float zoneBonusCooldownVar_ = 0;
   bool disableSnakes_ = false;
   bool disableMonkeys_ = false;
+
+  // The arcade director.
+  engine::Random random_;
+  int sectionsOnScreen_ = 7;
+  int currentZone_ = 0;
+  int mapSectionsCount_ = 0;
+  int mapSectionsInZone_ = 0;
+  std::vector<int> zoneSectionsChances_{0};
+  std::array<SectionType, 6> mapSectionIndexes_{SectionType::Easy,    SectionType::Spikes, SectionType::Bats,
+                                                SectionType::Cannons, SectionType::Fishes, SectionType::Hard};
+  bool addPlatformsSection_ = false;
+  bool addTramplinsSection_ = false;
+  bool addPortalsSection_ = false;
+  bool addNewGameplaySection_ = false;
+  float platformsCooldown_ = 0;
+  float tramplinsCooldown_ = 0;
+  float portalsCooldown_ = 0;
+  float newGameplayCooldown_ = 0;
+  bool zoneChanged_ = false;
+  std::array<int, 4> wallIndexes_{1, 2, 3, 4};
+  int wallActiveIndex_ = 0;
+  std::array<int, 2> bonusLevelIndexes_{};
+  int bonusLevelsCount_ = 0;  // none enabled: no bonus door ever comes
+  int bonusZoneCount_ = 2;
+  int bonusZoneActive_ = 0;
+  bool generateBonusSections_ = false;
+  int bonusSectionsCount_ = 0;
+  int bonusSectionsInZone_ = 0;
+  float windDirectionY_ = 1;
+  float windWidth_ = 0;
+
+  // Arcade monkeys and snakes.
+  float monkeyCooldown_ = 0;
+  float snakeCooldown_ = 0;
+  bool generateSnakesSections_ = false;
+  engine::Vec2 snakesSectionsOffset_;
+  int snakesCount_ = 0;
+  ObjectRef activeSnake_;
+  std::vector<engine::Handle<engine::GameObject>> rayWalls_;  // a snake line's hits, kept between lines
+  std::vector<float> rayWallsX_;
 
   SoundController* sc_ = nullptr;
 };

@@ -52,7 +52,9 @@ void GameController::Update() {
   if (gamePaused()) return;
   // Timer walls stay solid while the climber clings to them.
   if (playerController) context_->playerOnTimerWall = playerController->onTimerWall;
+  UpdateSnakesGeneration();
   UpdatePowerupTimers(deltaTime());
+  UpdateArcadeCooldowns(deltaTime());
   if (touchesEnabled) UpdateTouches();
 }
 

@@ -22,6 +22,9 @@ constexpr float kStoryCameraRate = 10;
 constexpr float kLavaGrowth = 0.01425f;
 constexpr float kLavaGrowthTime = 30;
 constexpr std::size_t kEndAudio = 5;
+constexpr float kMostGlideSpeed = 20;
+constexpr float kRunLookAhead = 0.6f;
+constexpr float kWindAboveMachine = 1.42f;
 
 }  // namespace
 
@@ -42,6 +45,7 @@ float GameController::lavaHeight() const {
 void GameController::FixedUpdate() {
   if (gamePaused() || !player) return;
   const float dt = engine::Service<engine::Time>().fixedDeltaTime();
+  AddSectionIfNeeded();
   UpdateCamera(dt);
   UpdateLava(dt);
 }
@@ -54,22 +58,49 @@ void GameController::UpdateCamera(float dt) {
   if (stageIndex_ >= 0) {
     at = engine::Lerp(at, target, dt * kStoryCameraRate);
   } else {
-    // The arcade's own glide belongs to its director; until then it follows like a story stage upward.
-    at.x = engine::Lerp(at.x, alignCameraXTarget_, dt * 20);
-    cameraLerpSpeed_ = std::min(cameraLerpSpeed_ + dt, 1.0f);
-    const float s = cameraLerpSpeed_;
-    at.y = engine::Lerp(at.y, target.y, 0.85f * s * s + 0.15f);
+    if (alignCameraX_) {
+      // The glide to a bonus zone beside the shaft.
+      alignCameraXSpeed_ = std::min(alignCameraXSpeed_ + 10 * dt, kMostGlideSpeed);
+      const float step = alignCameraXSpeed_ * dt;
+      if (std::abs(alignCameraXTarget_ - at.x) <= step) {
+        at.x = alignCameraXTarget_;
+        alignCameraX_ = false;
+      } else {
+        at.x += alignCameraXTarget_ > at.x ? step : -step;
+      }
+    } else {
+      at.x = engine::Lerp(at.x, alignCameraXTarget_, dt * 20);
+    }
+    if (playerController && playerController->runSpeed() > 0) {
+      // A running player looks further ahead.
+      alignCameraOffsetY_ = playerController->running() ? std::min(alignCameraOffsetY_ + dt, kRunLookAhead)
+                                                        : std::max(alignCameraOffsetY_ - 2 * dt, 0.0f);
+      at.y = target.y + alignCameraOffsetY_;
+    } else {
+      cameraLerpSpeed_ = std::min(cameraLerpSpeed_ + dt, 1.0f);
+      const float s = cameraLerpSpeed_;
+      at.y = engine::Lerp(at.y, target.y, 0.85f * s * s + 0.15f);
+    }
   }
   camera.setLocalPosition(at);
   if (imageGameBg) imageGameBg->transform().setLocalPosition(at);
-  if (wind && wind->activeSelf()) wind->transform().setLocalPosition(at);
+  if (wind && wind->activeSelf()) {
+    engine::Vec2 windAt = at;
+    if (bonusZoneActive_ == 1 && eolo) {
+      const engine::Vec2 machine = eolo->transform().localPosition();
+      windAt = {machine.x, at.y - machine.y < kWindAboveMachine ? machine.y + kWindAboveMachine : at.y};
+    }
+    wind->transform().setLocalPosition(windAt);
+  }
 }
 
 void GameController::UpdateLava(float dt) {
   if (lavaSpeedMax_ == 0) return;
   const float playerY = playerPosition().y;
   if (lavaInvert_) {
-    const float target = playerY - kLavaRetreatTiles * tileSize_;
+    // A bonus zone being built keeps the lava further down.
+    const float target =
+        playerY - (generateBonusSections_ ? kLavaCatchUpTiles : kLavaRetreatTiles) * tileSize_;
     if (lavaOffesetY_ > target) {
       lavaOffesetY_ -= lavaSpeedInverted * dt;
       if (lavaOffesetY_ <= target) {
@@ -102,7 +133,7 @@ void GameController::UpdateLava(float dt) {
 
 void GameController::ActivateLava(bool activate) {
   dm_->setEnergyUsed(true);
-  if (activate && tutorPart_ > 0) return;
+  if (activate && (tutorPart_ > 0 || bonusZoneActive_ > 0)) return;
   if (!context_ || activate == context_->lavaActive) return;
   context_->lavaActive = activate;
   context_->shotTimerCannons += context_->shotCicleCannons;
@@ -118,6 +149,7 @@ float GameController::PowerupValue(Powerup powerup) const {
 
 void GameController::UpdatePowerupTimers(float dt) {
   if (shieldCooldown_ > 0) shieldCooldown_ -= dt;
+  if (zoneChanged_) return;
   auto& powerupTime = context_->powerupTime;
   for (std::size_t i = 0; i < powerupTime.size(); ++i) {
     if (powerupTime[i] <= 0) continue;
@@ -133,8 +165,11 @@ void GameController::PlayPowerupAudio(int index) {
 void GameController::RestoreColorSetAfterFreeze() {
   if (stageIndex_ >= 0) {
     ResetActiveColorPair();
-  } else {
-    context_->activeColorPair = {context_->mainColors[0], context_->subColors[0]};
+  } else if (!context_->mainColors.empty() && !context_->subColors.empty()) {
+    // Past the first zone, the zone's set waits at the end of both lists.
+    const bool first = currentZone_ == 0;
+    context_->activeColorPair = {first ? context_->mainColors.front() : context_->mainColors.back(),
+                                 first ? context_->subColors.front() : context_->subColors.back()};
   }
   context_->RestartColorCycles();
 }
@@ -155,8 +190,10 @@ void GameController::ActivatePowerup(Powerup p, bool activate, float pwOffsetY) 
         PlayPowerupAudio(1);
         return;
       case Powerup::Freeze:
+        generateSnakesSections_ = false;
         context_->activeColorPair = {context_->freezeColor, context_->freezeColor};
         context_->RestartColorCycles();
+        RemoveMonkeys();
         break;
       case Powerup::ScoreBooster:
         setScoreMultiplier(dm_->playerLevel() + dm_->powerupScoreAdd());
@@ -211,6 +248,22 @@ void GameController::RemoveAllPowerups() {
       default:
         break;
     }
+  }
+}
+
+void GameController::AddPowerup() {
+  const int total = powerupAddictChance_ + powerupFreezeChance_ + powerupMagnetChance_ + powerupScoreChance_;
+  if (total < 1 || !context_) return;
+  int pick = random_.Range(0, total);
+  for (const auto& [powerup, weight] :
+       {std::pair{Powerup::CoinAddict, powerupAddictChance_},
+        std::pair{Powerup::Freeze, powerupFreezeChance_}, std::pair{Powerup::Magnet, powerupMagnetChance_},
+        std::pair{Powerup::ScoreBooster, powerupScoreChance_}}) {
+    if (pick < weight) {
+      context_->addPowerup = powerup;
+      return;
+    }
+    pick -= weight;
   }
 }
 
