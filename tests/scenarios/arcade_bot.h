@@ -16,6 +16,9 @@
 #include "engine/core/game_object.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
+#include "gameplay/objects/bullet_controller.h"
+#include "gameplay/objects/cannon_controller.h"
+#include "gameplay/objects/fish_controller.h"
 #include "gameplay/player/player_controller.h"
 #include "gameplay/run/game_controller.h"
 #include "gameplay/run/world_objects.h"
@@ -91,19 +94,27 @@ class ArcadeBot {
     const Ranked* chosen = nullptr;
     for (double waited = 0; !chosen; waited += kLookSeconds) {
       Think(true);
-      const std::vector<Seen> before = Look(ranked.front().dash);
+      const std::vector<Seen> before = Look();
       Think(false);
       simulation_.Run(kLookSeconds);
       if (!RunPlayer::player().Stopped() || RunPlayer::dead()) return;  // something moved the climber
       Think(true);
+      const std::vector<Threat> threats = Threats(before, Look());
+      // The best move is worth a wait; another one only when waiting longer is a danger of its own.
+      const Dash stay{.path = {RunPlayer::player().transform().position()}};
+      const bool hurry = waited >= kPatienceSeconds || LavaGapTiles() < kLavaMarginTiles * 2 ||
+                         !Clear(stay, threats, kPatienceSeconds);
       for (const Ranked& option : ranked) {
-        // The best move is worth a wait; another one only when waiting longer gets too close to the lava.
-        if (&option != &ranked.front() && waited < kPatienceSeconds && LavaGapTiles() > kLavaMarginTiles * 2)
-          break;
-        if (Clear(option.dash, before, Look(option.dash))) {
+        if (&option != &ranked.front() && !hurry) break;
+        if (Clear(option.dash, threats, kLingerSeconds)) {
           chosen = &option;
           break;
         }
+      }
+      // Where staying is the danger, any dash that gets away in one piece will do.
+      for (const Ranked& option : ranked) {
+        if (chosen || Clear(stay, threats, kLingerSeconds)) break;
+        if (Clear(option.dash, threats, 0)) chosen = &option;
       }
       Think(false);
       if (!chosen && waited > 2 * kPatienceSeconds) chosen = &ranked.front();
@@ -190,7 +201,10 @@ class ArcadeBot {
       }
       Notice(dash, at, stop);
       dash.path.push_back(stop);
-      dash.safe = stopped && !killed && !dash.deadly && stop.y > lavaY + kLavaMarginTiles * tile;
+      // Up into what is not built yet, the run goes on building above the climber; through a bonus door, the
+      // hall leads to the bonus zone beside the shaft.
+      const bool open = !stopped && ((direction.y > 0 && direction.x == 0) || dash.bonusDoor);
+      dash.safe = (stopped || open) && !killed && !dash.deadly && stop.y > lavaY + kLavaMarginTiles * tile;
       for (const engine::Vec2& point : dash.path) dash.safe = dash.safe && point.y > lavaY;
       return dash;
     }
@@ -204,12 +218,23 @@ class ArcadeBot {
   };
 
   struct Seen {
+    enum class Kind { Moving, Spikes, Cannon, Fish };
     const engine::GameObject* object;
     engine::Vec2 at;
-    bool static_;  // spikes: only those that a rotor turns are a matter of timing
+    Kind kind = Kind::Moving;
+    engine::Vec2 direction = {};  // a cannon's
   };
 
-  static constexpr int kMaxTurns = 8;
+  // Something deadly at a place from a time on (seconds from now), moving straight, until a time.
+  struct Threat {
+    engine::Vec2 at;
+    engine::Vec2 velocity;
+    double from;
+    double until;
+    float reachTiles = kTouchTiles;
+  };
+
+  static constexpr int kMaxTurns = 30;
   static constexpr float kReachTiles = 40;
   static constexpr int kDepth = 3;
   static constexpr float kLavaMarginTiles = 3;
@@ -217,8 +242,15 @@ class ArcadeBot {
   // A swipe made while the camera still glides after the climber is shortened by the glide.
   static constexpr double kSettleSeconds = 0.15;
   static constexpr double kPatienceSeconds = 1.5;
-  static constexpr double kLingerSeconds = 0.6;
+  static constexpr double kLingerSeconds = 0.35;
   static constexpr float kTouchTiles = 1.3f;
+  static constexpr float kLookTiles = 24;
+  static constexpr float kUnknownTiles = 6;
+  static constexpr double kSwipeSecondsMin = 1.0 / 60;
+  static constexpr double kSwipeSecondsMax = 6.0 / 60;
+  static constexpr float kBulletSpeed = 2.22f;  // world units a second
+  static constexpr double kFishSeconds = 0.9;   // a fish's spikes are out
+
   // What a landing is worth beyond its height, in tiles.
   static constexpr float kBonusDoorTiles = 60;
   static constexpr float kExitTiles = 1000;
@@ -306,43 +338,89 @@ class ArcadeBot {
     return swipes;
   }
 
-  // The deadly things near the dash.
-  std::vector<Seen> Look(const Dash& dash) const {
-    engine::Vec2 low = dash.path.front();
-    engine::Vec2 high = low;
-    for (const engine::Vec2& point : dash.path) {
-      low = {std::min(low.x, point.x), std::min(low.y, point.y)};
-      high = {std::max(high.x, point.x), std::max(high.y, point.y)};
-    }
+  // The deadly things around the climber, and what fires at the volleys.
+  std::vector<Seen> Look() const {
     std::vector<Seen> seen;
     auto& physics = engine::Service<engine::Physics>();
-    for (engine::Collider* collider :
-         physics.OverlapBox((low + high) / 2, high - low + engine::Vec2{1, 1} * 12 * Tile())) {
+    const engine::Vec2 here = RunPlayer::player().transform().position();
+    for (engine::Collider* collider : physics.OverlapBox(here, engine::Vec2{2, 2} * kLookTiles * Tile())) {
       const engine::GameObject& object = collider->gameObject();
+      if (!object.activeInHierarchy()) continue;
       const std::string& tag = object.tag();
-      if (!object.activeInHierarchy() ||
-          std::find(kDeadlyTags.begin(), kDeadlyTags.end(), tag) == kDeadlyTags.end()) {
+      Seen one{&object, object.transform().position()};
+      if (const auto* cannon = object.GetComponent<game::CannonController>(); cannon && !cannon->frozen) {
+        one.kind = Seen::Kind::Cannon;
+        one.direction = cannon->direction;
+      } else if (const auto* fish = object.GetComponent<game::FishController>(); fish && !fish->frozen) {
+        one.kind = Seen::Kind::Fish;
+      } else if (std::find(kDeadlyTags.begin(), kDeadlyTags.end(), tag) == kDeadlyTags.end()) {
         continue;
+      } else if (tag == "spikes") {
+        one.kind = Seen::Kind::Spikes;
       }
-      seen.push_back({&object, object.transform().position(), tag == "spikes"});
+      seen.push_back(one);
     }
     return seen;
   }
 
-  bool Clear(const Dash& dash, const std::vector<Seen>& before, const std::vector<Seen>& after) const {
+  // Where the seen things will be, and the bullets and fish spikes of the next volleys.
+  std::vector<Threat> Threats(const std::vector<Seen>& before, const std::vector<Seen>& after) const {
+    std::vector<Threat> threats;
+    const game::RunContext* run = RunPlayer::driver()->context();
+    const bool volleys = run && run->lavaActive && !run->IsPowerupActive(game::Powerup::Freeze);
+    for (const Seen& now : after) {
+      if (now.kind == Seen::Kind::Cannon) {
+        if (!volleys) continue;
+        for (int k = 0; k < 2; ++k) {
+          const double from = run->shotTimerCannons + k * run->shotCicleCannons;
+          threats.push_back({now.at + now.direction * Tile(), now.direction * kBulletSpeed, from, from + 2});
+        }
+        continue;
+      }
+      if (now.kind == Seen::Kind::Fish) {
+        if (!volleys) continue;
+        for (int k = 0; k < 2; ++k) {
+          const double from = run->shotTimerFishes + k * run->shotCicleFishes;
+          threats.push_back({now.at, {}, from, from + kFishSeconds});
+        }
+        continue;
+      }
+      engine::Vec2 velocity{};
+      bool known = false;
+      for (const Seen& then : before) {
+        if (then.object != now.object) continue;
+        velocity = (now.at - then.at) / static_cast<float>(kLookSeconds);
+        known = true;
+      }
+      if (const auto* bullet = now.object->GetComponent<game::BulletController>()) {
+        velocity = bullet->moveDirection * bullet->moveSpeed;
+      } else if (!known && now.kind == Seen::Kind::Moving) {
+        // Just come: its way is not known yet, so it stands for everywhere near it until the next look.
+        threats.push_back({now.at, {}, 0, 1e9, kUnknownTiles});
+        continue;
+      }
+      // Only the spikes that a rotor turns are a matter of timing; the others end a dash as it is foreseen.
+      if (now.kind == Seen::Kind::Spikes && velocity == engine::Vec2{}) continue;
+      threats.push_back({now.at, velocity, 0, 1e9});
+    }
+    return threats;
+  }
+
+  bool Clear(const Dash& dash, const std::vector<Threat>& threats, double linger) const {
     const float speed = game::DataManager::Instance()->playerSpeed();
     double length = 0;
     for (std::size_t i = 1; i < dash.path.size(); ++i) length += Distance(dash.path[i - 1], dash.path[i]);
-    const double seconds = length / speed + kLingerSeconds;
-    for (const Seen& now : after) {
-      engine::Vec2 velocity{};
-      for (const Seen& then : before) {
-        if (then.object == now.object) velocity = (now.at - then.at) / static_cast<float>(kLookSeconds);
-      }
-      if (now.static_ && velocity == engine::Vec2{}) continue;
-      for (double t = 0; t <= seconds; t += 0.01) {
-        const engine::Vec2 hazard = now.at + velocity * static_cast<float>(t);
-        if (Distance(hazard, At(dash, t * speed)) < kTouchTiles * Tile()) return false;
+    // The swipe takes a few frames before the dash starts, at the earliest or the latest.
+    for (const double delay : {kSwipeSecondsMin, kSwipeSecondsMax}) {
+      const double seconds = delay + length / speed + linger;
+      for (const Threat& threat : threats) {
+        for (double t = std::max(0.0, threat.from); t <= std::min(seconds, threat.until); t += 0.01) {
+          const engine::Vec2 hazard =
+              threat.at + threat.velocity * static_cast<float>(t - std::max(0.0, threat.from));
+          const engine::Vec2 d = hazard - At(dash, std::max(0.0, t - delay) * speed);
+          if (std::max(std::abs(d.x), std::abs(d.y)) < threat.reachTiles * Tile())
+            return false;  // boxes touch
+        }
       }
     }
     return true;
