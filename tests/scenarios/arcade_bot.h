@@ -7,6 +7,7 @@
 #include <functional>
 #include <map>
 #include <random>
+#include <set>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -236,7 +237,8 @@ class ArcadeBot {
 
   static constexpr int kMaxTurns = 30;
   static constexpr float kReachTiles = 40;
-  static constexpr int kDepth = 3;
+  static constexpr std::size_t kSearchSpots = 200;
+  static constexpr float kSwipeTiles = 1;  // what one more swipe on the way costs
   static constexpr float kLavaMarginTiles = 3;
   static constexpr double kLookSeconds = 0.05;
   // A swipe made while the camera still glides after the climber is shortened by the glide.
@@ -301,14 +303,47 @@ class ArcadeBot {
     for (game::SDirection swipe : Shuffled()) {
       Dash dash = Follow(from, swipe);
       if (!dash.safe || Distance(from, dash.end()) < Tile() * 0.5f) continue;
-      const float value =
-          Worth(dash) + LookAhead(dash.end(), kDepth - 1) -
-          kVisitTiles * static_cast<float>(visits_[{TileOf(dash.end().x), TileOf(dash.end().y)}]);
-      ranked.push_back({std::move(dash), value});
+      ranked.push_back({std::move(dash), -1e9f});
+    }
+    // The landings that the safe dashes lead to, nearest first, each credited to the first swipe of the way
+    // there: the best of them, less the swipes it takes, is what that first swipe is worth.
+    struct Spot {
+      engine::Vec2 at;
+      std::size_t first;
+      int swipes;
+    };
+    std::vector<Spot> open;
+    std::set<std::pair<int, int>> seen{{TileOf(from.x), TileOf(from.y)}};
+    for (std::size_t i = 0; i < ranked.size(); ++i) {
+      const Dash& dash = ranked[i].dash;
+      ranked[i].value = Worth(dash) - Visited(dash.end());
+      if (seen.insert({TileOf(dash.end().x), TileOf(dash.end().y)}).second && !Far(dash))
+        open.push_back({dash.end(), i, 1});
+    }
+    for (std::size_t next = 0; next < open.size() && seen.size() < kSearchSpots; ++next) {
+      const Spot spot = open[next];
+      for (game::SDirection swipe : kSwipes) {
+        const Dash dash = Follow(spot.at, swipe);
+        if (!dash.safe || Distance(spot.at, dash.end()) < Tile() * 0.5f) continue;
+        if (!seen.insert({TileOf(dash.end().x), TileOf(dash.end().y)}).second) continue;
+        float& value = ranked[spot.first].value;
+        value = std::max(value,
+                         Worth(dash) - Visited(dash.end()) - kSwipeTiles * static_cast<float>(spot.swipes));
+        if (!Far(dash)) open.push_back({dash.end(), spot.first, spot.swipes + 1});
+      }
     }
     std::stable_sort(ranked.begin(), ranked.end(),
                      [](const Ranked& a, const Ranked& b) { return a.value > b.value; });
     return ranked;
+  }
+
+  // A dash up into what is not built yet: nothing is known beyond its end.
+  static bool Far(const Dash& dash) {
+    return Distance(dash.path.front(), dash.end()) >= kReachTiles * Tile() * 0.99f;
+  }
+
+  float Visited(engine::Vec2 at) {
+    return kVisitTiles * static_cast<float>(visits_[{TileOf(at.x), TileOf(at.y)}]);
   }
 
   // What a landing is worth on its own, in tiles of height.
@@ -317,19 +352,6 @@ class ArcadeBot {
     if (dash.bonusDoor) worth += kBonusDoorTiles;
     if (dash.exit) worth += kExitTiles;
     return worth;
-  }
-
-  // The best that can be reached from a landing within so many more swipes, beyond its own worth.
-  float LookAhead(engine::Vec2 from, int depth) const {
-    if (depth == 0) return 0;
-    float best = 0;
-    const float here = from.y / Tile();
-    for (game::SDirection swipe : kSwipes) {
-      const Dash dash = Follow(from, swipe);
-      if (!dash.safe || Distance(from, dash.end()) < Tile() * 0.5f) continue;
-      best = std::max(best, Worth(dash) - here + LookAhead(dash.end(), depth - 1) * 0.9f);
-    }
-    return best;
   }
 
   std::array<game::SDirection, 4> Shuffled() {
@@ -410,6 +432,9 @@ class ArcadeBot {
     const float speed = game::DataManager::Instance()->playerSpeed();
     double length = 0;
     for (std::size_t i = 1; i < dash.path.size(); ++i) length += Distance(dash.path[i - 1], dash.path[i]);
+    // In a bonus run the climber keeps running upward, dashing or not.
+    const game::PlayerController& player = RunPlayer::player();
+    const engine::Vec2 rise{0, player.running() ? player.runSpeed() : 0.0f};
     // The swipe takes a few frames before the dash starts, at the earliest or the latest.
     for (const double delay : {kSwipeSecondsMin, kSwipeSecondsMax}) {
       const double seconds = delay + length / speed + linger;
@@ -417,7 +442,8 @@ class ArcadeBot {
         for (double t = std::max(0.0, threat.from); t <= std::min(seconds, threat.until); t += 0.01) {
           const engine::Vec2 hazard =
               threat.at + threat.velocity * static_cast<float>(t - std::max(0.0, threat.from));
-          const engine::Vec2 d = hazard - At(dash, std::max(0.0, t - delay) * speed);
+          const engine::Vec2 d =
+              hazard - At(dash, std::max(0.0, t - delay) * speed) - rise * static_cast<float>(t);
           if (std::max(std::abs(d.x), std::abs(d.y)) < threat.reachTiles * Tile())
             return false;  // boxes touch
         }

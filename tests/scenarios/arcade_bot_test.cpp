@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "data/data_manager.h"
 #include "tests/scenarios/arcade_bot.h"
+#include "tests/scenarios/arcade_session.h"
 #include "tests/scenarios/hazard_watch.h"
 #include "tests/scenarios/run_player.h"
 #include "tests/support/game_driver.h"
@@ -43,6 +45,69 @@ TEST_F(ArcadeBotTest, FinishesStoryStagesLandingWhereItForesaw) {
     simulation_.Relaunch();
     test::LaunchPastIntro(simulation_);
   }
+}
+
+// A run in which the bot meets springboards, bats, cannons and fish before its bonus zone.
+constexpr std::uint32_t kSeed = 4;
+
+// What an arcade run by the bot came to.
+struct Climb {
+  std::vector<test::ArcadeBot::Landing> landings;
+  int zone = 0;
+  int bonusZonesPassed = 0;
+  int deaths = 0;
+  int faults = 0;
+  std::vector<std::string> firstFaults;
+  bool revived = true;
+};
+
+// In a fresh launch, the bot plays an arcade run from the seed until it has passed three zone changes and
+// come out of a bonus zone, reviving as often as it dies, for at most a quarter of an hour.
+Climb ClimbThreeZones(std::uint32_t seed) {
+  test::Simulation simulation;
+  test::LogFaults faults;
+  test::LaunchPastIntro(simulation);
+  test::RunPlayer run(simulation);
+  test::StartArcadeRun(run, seed);
+  test::ArcadeBot bot(simulation, seed);
+  Climb climb;
+  game::GameController& driver = *test::RunPlayer::driver();
+  int bonus = 0;
+  const auto done = [&] {
+    if (driver.BonusZoneActive() != 0) bonus = driver.BonusZoneActive();
+    if (bonus != 0 && driver.BonusZoneActive() == 0) bonus = 0, ++climb.bonusZonesPassed;
+    return driver.currentZone() >= 3 && climb.bonusZonesPassed >= 1;
+  };
+  const double until = 15 * 60;
+  while (!done() && engine::Service<engine::Time>().unscaledTime() < until && climb.revived) {
+    bot.Play(until - engine::Service<engine::Time>().unscaledTime(), done);
+    simulation.Step();  // the climber may be out of sight for a moment, as in a portal
+    if (test::RunPlayer::dead()) {
+      ++climb.deaths;
+      climb.revived = test::ReviveWithCoins(simulation);
+    }
+  }
+  climb.landings = bot.landings();
+  climb.zone = driver.currentZone();
+  climb.faults = faults.count();
+  climb.firstFaults = faults.first();
+  return climb;
+}
+
+// Three zone changes and a bonus zone, with no warning or error on the way; the same seed plays the same
+// run again, swipe for swipe.
+TEST(ArcadeBotClimbTest, PassesThreeZoneChangesAndABonusZoneTheSameWayForTheSameSeed) {
+  const Climb climb = ClimbThreeZones(kSeed);
+  EXPECT_GE(climb.zone, 3);
+  EXPECT_GE(climb.bonusZonesPassed, 1);
+  EXPECT_TRUE(climb.revived);
+  EXPECT_EQ(climb.faults, 0) << testing::PrintToString(climb.firstFaults);
+  RecordProperty("swipes", static_cast<int>(climb.landings.size()));
+  RecordProperty("deaths", climb.deaths);
+
+  const Climb again = ClimbThreeZones(kSeed);
+  EXPECT_EQ(again.landings, climb.landings);
+  EXPECT_EQ(again.deaths, climb.deaths);
 }
 
 }  // namespace
