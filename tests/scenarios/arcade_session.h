@@ -51,6 +51,8 @@ inline void StartArcadeRun(RunPlayer& run, std::uint32_t seed) {
 // After a death: pays for the revive in the dialog and waits until the climber is back. False when the
 // dialog offers no revive or it does not come.
 inline bool ReviveWithCoins(Simulation& simulation) {
+  // The segment may change as coins are spent; a buyer is offered the coins, never a video.
+  game::DataManager::Instance()->setPlayerType(game::PlayerType::Buyer);
   const auto dialog = [] { return engine::FindObjectOfType<game::SaveGameController>(); };
   if (!simulation.RunUntil([&] { return dialog() && game::GameStateController::instance->touchesEnabled(); },
                            5))
@@ -58,7 +60,9 @@ inline bool ReviveWithCoins(Simulation& simulation) {
   if (dialog()->screenIndex() != game::SaveGameController::kScreenCoins) return false;
   game::DataManager::Instance()->setCoinsCount(1'000'000);
   simulation.Tap(*dialog()->btnSaveCoinsTransform);
-  return simulation.RunUntil([&] { return !dialog() && !RunPlayer::dead(); }, 5);
+  // Back at its last landing the climber may die again at once; that is the next death, not this one.
+  if (!simulation.RunUntil([&] { return !dialog(); }, 5)) return false;
+  return simulation.RunUntil([&] { return !RunPlayer::dead() || dialog(); }, 5);
 }
 
 }  // namespace test
