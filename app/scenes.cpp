@@ -26,6 +26,7 @@
 #include "frontend/text/label.h"
 #include "frontend/ui_parts.h"
 #include "gameplay/level/level_templates.h"
+#include "gameplay/run/screen_after_effect.h"
 #include "screens/hub/hub_template.h"
 #include "screens/hub/new_level_template.h"
 #include "screens/hud/game_hud_template.h"
@@ -47,6 +48,7 @@ constexpr float kCameraSize = 0.8f * engine::kScreenSize.y / engine::kScreenSize
 Camera& AddCamera(GameObject& root) {
   Camera& camera = root.AddChild("camera").AddComponent<Camera>();
   camera.orthographicSize = kCameraSize;
+  camera.gameObject().AddComponent<ScreenAfterEffect>();
   return camera;
 }
 

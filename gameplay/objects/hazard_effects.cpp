@@ -26,7 +26,7 @@ engine::ParticleEmitter& AddBurst(engine::GameObject& root, int count, float spe
 void BuildEnemyBurstTemplate(engine::GameObject& root) {
   root.setName("eEnemyDestroy");
   AddBurst(root, 14, 0.6f);
-  root.AddComponent<SpriteEffect>().lifetime = 0.45f;
+  root.AddComponent<SpriteEffect>().destroyTimeAfterStart = 0.45f;
 }
 
 void BuildWallHitEffectTemplate(engine::GameObject& root) {

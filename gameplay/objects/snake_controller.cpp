@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "data/data_manager.h"
 #include "engine/core/scene.h"
 #include "frontend/audio/sound_controller.h"
 #include "gameplay/game_objects_pool.h"
@@ -37,6 +38,7 @@ SnakeController* SnakeController::Owner(const engine::GameObject& part) {
 }
 
 void SnakeController::OnAwake() {
+  if (const DataManager* store = DataManager::Instance()) snakeSpeed = store->snakeSpeed();
   textureTileSize = tileSize * 100;
   sWidth = tileSize * kBodyTiles;
 }

@@ -1,26 +1,58 @@
 #include "gameplay/objects/sprite_effect.h"
 
+#include "frontend/audio/sound_controller.h"
 #include "gameplay/objects/template_parts.h"
 
 namespace game {
 
+void SpriteEffect::OnAwake() {
+  sr = GetComponent<engine::SpriteRenderer>();
+  destroyAtEnd = destroyTimeAfterStart == 0;
+  updateSpriteTimeout = 1 / animationRate;
+}
+
 void SpriteEffect::OnReset() {
-  age_ = 0;
-  if (auto* renderer = GetComponent<engine::SpriteRenderer>(); renderer && !sprites.empty()) {
-    renderer->sprite = sprites.front();
+  frameIndex = 0;
+  updateSpriteTimer = updateSpriteTimeout;
+  destroyTimer = destroyTimeAfterStart;
+  if (sr) {
+    sr->setEnabled(true);
+    if (!sprites.empty()) sr->sprite = sprites.front();
+  }
+  if (audioClip && SoundController::instance) {
+    SoundController::instance->PlayAudioClip(audioClip, audioClipGain, 1, false);
   }
 }
 
 void SpriteEffect::OnUpdate() {
-  age_ += deltaTime();
-  const float length = sprites.empty() ? lifetime : updateSpriteTimeout * static_cast<float>(sprites.size());
-  if (age_ >= length) {
-    RemoveWithEffect(false);
+  const float dt = deltaTime();
+  if (destroyTimeAfterStart > 0) {
+    destroyTimer -= dt;
+    if (destroyTimer <= 0) {
+      RemoveWithEffect(false);
+      return;
+    }
+  }
+  updateSpriteTimer -= dt;
+  if (updateSpriteTimer > 0) return;
+  updateSpriteTimer += updateSpriteTimeout;
+  const int count = static_cast<int>(sprites.size());
+  if (frameIndex + 1 < count) {
+    ++frameIndex;
+  } else if (looped) {
+    // Looped effects (and frameless ones that only emit) last until their owner removes them.
+    if (count == 0) return;
+    frameIndex = 0;
+  } else {
+    // The last frame stays; without a lifetime the effect is over.
+    if (destroyAtEnd) {
+      RemoveWithEffect(false);
+      return;
+    }
+    if (sr) sr->setEnabled(false);
     return;
   }
-  if (auto* renderer = GetComponent<engine::SpriteRenderer>(); renderer && !sprites.empty()) {
-    renderer->sprite = sprites[static_cast<std::size_t>(age_ / updateSpriteTimeout)];
-  }
+  if (sr) sr->sprite = sprites[static_cast<std::size_t>(frameIndex)];
 }
 
 namespace {
@@ -42,13 +74,13 @@ void AddSparks(engine::GameObject& root, int count, float speed) {
 void BuildDotPickEffectTemplate(engine::GameObject& root) {
   root.setName("eDotPick");
   AddSparks(root, 6, 0.4f);
-  root.AddComponent<SpriteEffect>().lifetime = 0.35f;
+  root.AddComponent<SpriteEffect>().destroyTimeAfterStart = 0.35f;
 }
 
 void BuildCoinPickEffectTemplate(engine::GameObject& root) {
   root.setName("eCoinPick");
   AddSparks(root, 10, 0.5f);
-  root.AddComponent<SpriteEffect>().lifetime = 0.35f;
+  root.AddComponent<SpriteEffect>().destroyTimeAfterStart = 0.35f;
 }
 
 void BuildIceDestroyEffectTemplate(engine::GameObject& root) {
@@ -60,19 +92,19 @@ void BuildIceDestroyEffectTemplate(engine::GameObject& root) {
 void BuildPowerupPickEffectTemplate(engine::GameObject& root) {
   root.setName("ePowerupPick");
   AddSparks(root, 16, 0.6f);
-  root.AddComponent<SpriteEffect>().lifetime = 0.35f;
+  root.AddComponent<SpriteEffect>().destroyTimeAfterStart = 0.35f;
 }
 
 void BuildPowerupPulseTemplate(engine::GameObject& root) {
   root.setName("ePowerup");
   AddSparks(root, 8, 0.2f);
-  root.AddComponent<SpriteEffect>().lifetime = 0.8f;
+  root.AddComponent<SpriteEffect>().destroyTimeAfterStart = 0.8f;
 }
 
 void BuildCreateBrickEffectTemplate(engine::GameObject& root) {
   root.setName("eCreateBrick");
   AddTileSprite(root, MazeSprite("close_brick"), kEffectOrder);
-  root.AddComponent<SpriteEffect>().lifetime = 0.2f;
+  root.AddComponent<SpriteEffect>().destroyTimeAfterStart = 0.2f;
 }
 
 }  // namespace game

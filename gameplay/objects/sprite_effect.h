@@ -2,24 +2,35 @@
 
 #include <vector>
 
+#include "engine/audio/audio.h"
 #include "engine/graphics/sprite_renderer.h"
 #include "gameplay/game_super_object.h"
 
 namespace game {
 
-// A short pooled effect: plays its frames once (or just waits out its particles) and goes back to the pool.
+// A pooled flip-book: shows its frames one per 1 / animationRate, then goes back to the pool at the last
+// frame (no lifetime) or hides and waits out its lifetime. Particle bursts carry no frames and only a
+// lifetime. A looped one, with or without frames, lasts until its owner removes it.
 class SpriteEffect : public GameSuperObject {
  public:
+  float animationRate = 20;
+  float destroyTimeAfterStart = 0;  // seconds; 0 = ends with the last frame
+  bool looped = false;
   std::vector<engine::Sprite> sprites;
+  const engine::AudioClip* audioClip = nullptr;
+  float audioClipGain = 1;
+
+  engine::Handle<engine::SpriteRenderer> sr;
+  bool destroyAtEnd = true;
+  int frameIndex = -1;
   float updateSpriteTimeout = 0.05f;
-  float lifetime = 0.3f;  // with no frames
+  float updateSpriteTimer = 0;
+  float destroyTimer = 0;
 
  protected:
+  void OnAwake() override;
   void OnReset() override;
   void OnUpdate() override;
-
- private:
-  float age_ = 0;
 };
 
 // The effects of the maze's pickups and walls.

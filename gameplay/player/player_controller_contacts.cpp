@@ -101,10 +101,14 @@ void PlayerController::ProcessCollider(engine::Collider& other) {
     BreakIce(object);
   } else if (tag == "exit") {
     ReachTheExit(object);
-  } else if (tag == "bonusDoor" || (tag == "zoneExit" && (!driver || driver->BonusZoneActive() < 1))) {
-    EnterNewZone(object);
-  } else if (tag == "zoneExit") {
-    LeaveBonusZone(object);
+  } else if (tag == "bonusDoor" || tag == "zoneExit") {
+    // A row of exits touched in one step counts once: leaving takes the whole row.
+    if (Removed(object)) return;
+    if (tag == "zoneExit" && driver && driver->BonusZoneActive() >= 1) {
+      LeaveBonusZone(object);
+    } else {
+      EnterNewZone(object);
+    }
   } else if (tag == "portal") {
     if (Moving()) TeleportWithPortal(object);
   } else if (tag == "tramplin") {

@@ -83,7 +83,7 @@ engine::GameObject& NewEffect(std::string_view name, std::string_view spritePath
   picture.sortingOrder = kPlayerSortingOrder + 2;
   auto& effect = root.AddComponent<SpriteEffect>();
   effect.sprites = engine::LoadStrip(spritePath, frameCount);
-  effect.updateSpriteTimeout = 1 / frameRate;
+  effect.animationRate = frameRate;
   return root;
 }
 

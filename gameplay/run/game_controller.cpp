@@ -11,6 +11,7 @@
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/services/random.h"
 #include "frontend/state/game_state_controller.h"
+#include "gameplay/objects/gates_controller.h"
 #include "gameplay/player/player_controller.h"
 #include "gameplay/player/player_prev_state_controller.h"
 #include "gameplay/run/run_hud_role.h"
@@ -181,9 +182,7 @@ void GameController::StartGame() {
   }
 
   if (gates) {
-    if (auto* picture = gates->GetComponentInChildren<engine::SpriteRenderer>()) {
-      picture->color = run.activeColor();
-    }
+    if (auto* picture = gates->GetComponent<GatesController>()) picture->setColor(run.activeColorPair[0]);
   }
 }
 
@@ -230,7 +229,7 @@ void GameController::ActivateGame() {
 void GameController::CloseGates() {
   if (playerController) playerController->SetIdle();
   if (gates) {
-    if (auto* closing = gates->GetComponent<engine::Animator>()) closing->SetTrigger("close");
+    if (auto* closing = gates->GetComponent<GatesController>()) closing->PlayCloseAnimation();
   }
 }
 

@@ -161,9 +161,6 @@ class GameController : public engine::Component, public RunDriverRole {
   const std::array<SectionType, 6>& mapSectionIndexes() const { return mapSectionIndexes_; }
   float newGameplayCooldown() const { return newGameplayCooldown_; }
   bool alignCameraX() const { return alignCameraX_; }
-  // How the wind object should blow while it is on: -1 down at a zone change, 1 up in the run zone.
-  float windDirectionY() const { return windDirectionY_; }
-  float windWidth() const { return windWidth_; }
   float alignCameraXTarget() const { return alignCameraXTarget_; }
 
   // ---- Arcade monkeys and snakes (game_controller_hazards.cpp) ----
@@ -235,6 +232,8 @@ class GameController : public engine::Component, public RunDriverRole {
   void UpdateArcadeCooldowns(float dt);
   void ChangeActiveColorSet();
   void LandedAfterZoneChange();
+  // Down at a zone change, up in the run zone, over a width in tiles.
+  void ActivateWind(engine::Vec2 at, float directionY, float widthTiles);
   float BonusCooldown();
   float Tuned(float base, float spread);
 
@@ -333,8 +332,6 @@ class GameController : public engine::Component, public RunDriverRole {
   bool generateBonusSections_ = false;
   int bonusSectionsCount_ = 0;
   int bonusSectionsInZone_ = 0;
-  float windDirectionY_ = 1;
-  float windWidth_ = 0;
 
   // Arcade monkeys and snakes.
   float monkeyCooldown_ = 0;

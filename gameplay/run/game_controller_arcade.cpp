@@ -4,6 +4,7 @@
 #include "data/data_manager.h"
 #include "engine/core/log.h"
 #include "engine/graphics/sprite_renderer.h"
+#include "gameplay/objects/wind_controller.h"
 #include "gameplay/player/player_controller.h"
 #include "gameplay/run/game_controller.h"
 
@@ -266,13 +267,18 @@ void GameController::ChangeZone() {
   wallIndexes_[a] = wallIndexes_[3];
   wallIndexes_[3] = wallActiveIndex_;
 
-  if (wind) {
-    wind->SetActive(true);
-    if (cTransform_) wind->transform().setLocalPosition(cTransform_->localPosition());
-    windDirectionY_ = -1;
-    windWidth_ = kZoneWindTiles * tileSize_;
-  }
+  ActivateWind(cTransform_ ? cTransform_->localPosition() : engine::Vec2{}, -1, kZoneWindTiles);
   Invoke(&GameController::ChangeActiveColorSet, kColorSetDelay);
+}
+
+void GameController::ActivateWind(engine::Vec2 at, float directionY, float widthTiles) {
+  if (!wind) return;
+  if (auto* blowing = wind->GetComponent<WindController>()) {
+    blowing->setDirectionY(directionY);
+    blowing->setWidth(widthTiles * tileSize_);
+  }
+  wind->transform().setLocalPosition(at);
+  wind->SetActive(true);
 }
 
 void GameController::ChangeActiveColorSet() {
@@ -333,13 +339,8 @@ void GameController::CreateBonusZone(engine::GameObject& door) {
         picture->color = activeColor();
     }
     if (playerController) playerController->setRunning(true);
-    if (wind) {
-      wind->SetActive(true);
-      const float cameraY = cTransform_ ? cTransform_->localPosition().y : 0;
-      wind->transform().setLocalPosition({alignCameraXTarget_, cameraY});
-      windDirectionY_ = 1;
-      windWidth_ = kRunWindTiles * tileSize_;
-    }
+    const float cameraY = cTransform_ ? cTransform_->localPosition().y : 0;
+    ActivateWind({alignCameraXTarget_, cameraY}, 1, kRunWindTiles);
   }
 
   if (levelLoader_) {

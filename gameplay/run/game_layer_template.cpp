@@ -10,6 +10,9 @@
 #include "engine/physics/box_collider.h"
 #include "gameplay/level/level_loader.h"
 #include "gameplay/level/level_templates.h"
+#include "gameplay/objects/eolo_controller.h"
+#include "gameplay/objects/gates_controller.h"
+#include "gameplay/objects/wind_controller.h"
 #include "gameplay/player/player_controller.h"
 #include "gameplay/player/player_prev_state_controller.h"
 #include "gameplay/player/player_template.h"
@@ -24,7 +27,6 @@ using engine::Color;
 using engine::GameObject;
 
 constexpr int kBackgroundOrder = -100;
-constexpr int kGatesOrder = -10;
 constexpr int kMarkerOrder = 15;
 constexpr int kLavaOrder = 40;
 constexpr float kLavaWidth = 2.4f;     // wider than any view, shake included
@@ -57,17 +59,6 @@ GameObject& AddLava(GameObject& root) {
   return lava;
 }
 
-GameObject& AddGates(GameObject& root) {
-  const auto frames = engine::LoadStrip("Sprites/Run/gates", 8);
-  auto& gates = AddPicture(root, "gates", frames.empty() ? engine::Sprite{} : frames[0], kGatesOrder);
-  gates.color = Color::White().WithAlpha(70.0f / 255);
-  auto& animator = gates.gameObject().AddComponent<engine::Animator>();
-  animator.states = {{.name = "open", .frames = {frames.empty() ? engine::Sprite{} : frames[0]}},
-                     {.name = "closing", .frames = frames, .frameRate = 20, .loop = false}};
-  animator.transitions = {{.from = "open", .to = "closing", .parameter = "close"}};
-  return gates.gameObject();
-}
-
 }  // namespace
 
 void BuildGameLayer(GameObject& root) {
@@ -84,7 +75,16 @@ void BuildGameLayer(GameObject& root) {
   background.transform().setLocalScale({400, 400});
   driver.imageGameBg = background;
 
-  driver.gates = AddGates(root);
+  GameObject& gates = root.AddChild("gates");
+  BuildGates(gates);
+  driver.gates = gates;
+
+  GameObject& wind = root.AddChild("wind");
+  BuildWind(wind);
+  driver.wind = wind;
+  GameObject& eolo = root.AddChild("eolo");
+  BuildEolo(eolo);
+  driver.eolo = eolo;
 
   GameObject& marker = root.AddChild("checkpoint");
   marker.setTag("prevPos");

@@ -1,12 +1,19 @@
 #include "gameplay/run/image_lava_controller.h"
 
+#include "engine/graphics/camera.h"
 #include "engine/graphics/sprite_renderer.h"
 #include "gameplay/run/game_controller.h"
+#include "gameplay/run/screen_after_effect.h"
 
 namespace game {
 namespace {
 
 constexpr double kColorPeriod = 0.05;
+
+void Show(engine::Transform& node, bool shown) {
+  if (auto* picture = node.gameObject().GetComponent<engine::SpriteRenderer>()) picture->setEnabled(shown);
+  for (engine::Transform* child : node.children()) Show(*child, shown);
+}
 
 void Tint(engine::Transform& node, engine::Color color) {
   if (auto* picture = node.gameObject().GetComponent<engine::SpriteRenderer>()) picture->color = color;
@@ -16,6 +23,13 @@ void Tint(engine::Transform& node, engine::Color color) {
 }  // namespace
 
 void ImageLavaController::Start() {
+  const engine::Camera* camera = engine::Camera::main();
+  const auto* pass = camera ? camera->GetComponent<ScreenAfterEffect>() : nullptr;
+  updateColor = !pass || !pass->enabled();
+  if (!updateColor) {
+    Show(transform(), false);
+    return;
+  }
   InvokeRepeating(&ImageLavaController::UpdateColor, kColorPeriod, kColorPeriod);
 }
 

@@ -13,7 +13,9 @@
 #include "engine/physics/collider.h"
 #include "gameplay/objects/cannon_controller.h"
 #include "gameplay/objects/monkey_controller.h"
+#include "gameplay/objects/monkey_group.h"
 #include "gameplay/objects/snake_controller.h"
+#include "gameplay/objects/wind_controller.h"
 #include "gameplay/player/player_skin.h"
 #include "gameplay/run/world_objects.h"
 #include "tests/gameplay/hazard_fixture.h"
@@ -89,6 +91,7 @@ class ArcadeDirectorTest : public test::RunFixture {
   static int Last(Kind kind) { return data().SectionsCountOfType(kind) - 1; }
 
   // A bonus door beside the camera, on the given side.
+ public:
   engine::GameObject& Door(float side) {
     engine::GameObject& door = engine::NewObject("door");
     const engine::Vec2 camera = engine::Camera::main()->transform().localPosition();
@@ -96,6 +99,7 @@ class ArcadeDirectorTest : public test::RunFixture {
     return door;
   }
 
+ protected:
   // Lets the lava rise for one frame, so that the arcade's countdowns run.
   void RunCooldowns(int frames = 1) {
     driver().ActivateLava(true);
@@ -480,6 +484,8 @@ TEST_F(ArcadeDirectorTest, ZoneExitsChangeTheZoneOrLeaveTheBonusZone) {
     EXPECT_EQ(player().moveDirection(), engine::Vec2(0, 1)) << c.where;
     EXPECT_NEAR(player().position().y, at.y + tile(), 1e-5) << c.where;
     for (engine::GameObject* exit : exits) EXPECT_TRUE(game::WorldObjects::Removed(*exit)) << c.where;
+    player().ProcessCollider(*exits[0]->GetComponent<engine::Collider>());
+    EXPECT_EQ(d.currentZone(), 0) << c.where << ": the row's next exit, touched in the same step";
     EXPECT_EQ(engine::FindObjectsWithTag("wall").size(), walls + static_cast<std::size_t>(c.bricks))
         << c.where;
   }
@@ -511,6 +517,62 @@ TEST_F(ArcadeDirectorTest, PowerUpTimersStandStillUntilTheLandingAfterAZoneChang
   driver().PlayerLandedWithDirection({0, 1});
   simulation_.Run(0.5);
   EXPECT_LT(driver().PowerupValue(game::Powerup::Magnet), left);
+}
+
+TEST_F(ArcadeDirectorTest, TheWindBlowsDownAtAZoneChangeAndUpInTheRunZoneUntilTheLanding) {
+  Keys::zoneBonusesSectionsCount.Set("30 0");
+  StartArcade();
+  GameController& d = driver();
+  ASSERT_TRUE(d.wind);
+  const auto& blowing = *d.wind->GetComponent<game::WindController>();
+  struct Case {
+    const char* what;
+    void (*begin)(ArcadeDirectorTest&);
+    float directionY;
+    float widthTiles;
+  };
+  const std::vector<Case> cases{
+      {"a zone change", [](ArcadeDirectorTest&) { driver().ChangeZone(); }, -1, 11},
+      {"the run zone", [](ArcadeDirectorTest& t) { driver().CreateBonusZone(t.Door(1)); }, 1, 3},
+  };
+  for (const Case& c : cases) {
+    c.begin(*this);
+    EXPECT_TRUE(d.wind->activeSelf()) << c.what;
+    EXPECT_EQ(blowing.directionY(), c.directionY) << c.what;
+    EXPECT_NEAR(blowing.width(), c.widthTiles * tile(), 1e-6) << c.what;
+    d.PlayerLandedWithDirection({0, 1});
+    EXPECT_FALSE(d.wind->activeSelf()) << c.what;
+  }
+  ASSERT_TRUE(d.eolo);
+  EXPECT_TRUE(d.eolo->activeSelf()) << "the wind machine stays for the run zone";
+  EXPECT_FLOAT_EQ(d.eolo->transform().localPosition().x, d.alignCameraXTarget());
+  d.DeactivateBonusZone();
+  EXPECT_FALSE(d.eolo->activeSelf());
+}
+
+TEST_F(ArcadeDirectorTest, APickupIsChosenByItsWeightWhenItsCountdownRunsOut) {
+  Keys::powerupCooldown.Set(0.1f);
+  Keys::powerupCooldownVar.Set(0.0f);
+  struct Case {
+    int addict, freeze, magnet, score;
+    game::Powerup running;  // Undefined: none
+    game::Powerup chosen;
+  };
+  using P = game::Powerup;
+  for (const Case c :
+       {Case{0, 0, 5, 0, P::Undefined, P::Magnet}, Case{3, 0, 0, 0, P::Undefined, P::CoinAddict},
+        Case{0, 0, 0, 0, P::Undefined, P::Undefined}, Case{0, 0, 5, 0, P::Magnet, P::Undefined},
+        Case{0, 4, 0, 0, P::Shield, P::Freeze}}) {
+    Keys::powerupAddictChance.Set(c.addict);
+    Keys::powerupFreezeChance.Set(c.freeze);
+    Keys::powerupMagnetChance.Set(c.magnet);
+    Keys::powerupScoreChance.Set(c.score);
+    StartArcade();
+    if (c.running != P::Undefined) driver().ActivatePowerup(c.running, true, 0);
+    driver().context()->addPowerup = P::Undefined;
+    RunCooldowns(12);
+    EXPECT_EQ(driver().context()->addPowerup, c.chosen) << c.addict << c.freeze << c.magnet << c.score;
+  }
 }
 
 // ---- Monkeys and snakes ----
@@ -561,6 +623,24 @@ TEST_F(ArcadeHazardsTest, TheMonkeyCountdownRunsOnlyInTheArcadeBlock) {
     EXPECT_EQ(driver().monkeyCooldown() < before, c.runs) << c.when;
     driver().PlayerLandedWithDirection({0, 1});
     driver().RemoveAllPowerups();
+  }
+}
+
+TEST_F(ArcadeHazardsTest, TheNoMonkeysPerkStopsArcadeGroupsButNotATriggersGroup) {
+  Keys::monkeyCooldown.Set("0.05");
+  Keys::monkeyCooldownVar.Set("0");
+  struct Case {
+    int mask;
+    bool arcadeGroups;
+  };
+  for (const Case c : {Case{0, true}, Case{5, false}}) {
+    data().setActiveMaskIndex(c.mask);
+    StartInZoneTwo();
+    RunCooldowns(60);
+    EXPECT_EQ(!Monkeys().empty(), c.arcadeGroups) << "mask " << c.mask;
+    const std::size_t before = Monkeys().size();
+    game::MonkeyGroup::Add(2, 0);
+    EXPECT_EQ(Monkeys().size(), before + 2) << "a story trigger's group, mask " << c.mask;
   }
 }
 
@@ -616,9 +696,15 @@ TEST_F(ArcadeHazardsTest, ASnakeEpisodeSpawnsItsGroupsAsThePlayerClimbsAndThenRe
   simulation_.Step();
   EXPECT_EQ(driver().snakesCount(), 2) << "the group waits for the player";
 
-  PlaceClimber(first);
+  // On a carrier at that height, with a local height of 0: the height in the game layer counts.
+  engine::GameObject& carrier = engine::NewObject("carrier");
+  carrier.transform().SetParent(&driver().transform(), false);
+  carrier.transform().setLocalPosition({player().position().x, first});
+  player().transform().SetParent(&carrier.transform(), false);
+  player().transform().setLocalPosition({});
   simulation_.Step();
   EXPECT_EQ(driver().snakesCount(), 1);
+  player().transform().SetParent(&driver().transform(), true);
   const float second = driver().snakesSectionsOffset().y;
   const float tiles = (second - first) / tile();
   EXPECT_NEAR(tiles, std::round(tiles), 1e-3);

@@ -13,6 +13,7 @@ namespace test {
 class RunFixture : public testing::Test {
  protected:
   static constexpr double kStep = 0.02;  // one physics step per frame
+  static constexpr int kBuildFramesMax = 3000;
 
   void SetUp() override { LaunchPastIntro(simulation_); }
 
@@ -27,7 +28,11 @@ class RunFixture : public testing::Test {
   void Start(int stage = LavaStage()) {
     run_.StartStage(stage);
     // Off the ground, so that the tests decide where the climber is.
-    while (driver().levelLoader() && driver().levelLoader()->queuedCount() > 0) simulation_.Step();
+    // A builder that never empties its queue fails here rather than hanging the suite.
+    for (int frame = 0; driver().levelLoader() && driver().levelLoader()->queuedCount() > 0; ++frame) {
+      if (frame == kBuildFramesMax) FAIL() << "the stage was still being built after " << frame << " frames";
+      simulation_.Step();
+    }
   }
 
   static game::GameController& driver() { return *RunPlayer::driver(); }

@@ -1,16 +1,23 @@
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <filesystem>
 #include <vector>
 
+#include "data/keys.h"
 #include "engine/core/scene.h"
+#include "engine/graphics/camera.h"
+#include "engine/graphics/particle_emitter.h"
 #include "engine/physics/box_collider.h"
 #include "gameplay/objects/coin_controller.h"
 #include "gameplay/objects/snake_controller.h"
+#include "gameplay/objects/sprite_effect.h"
 #include "gameplay/objects/trigger_snake.h"
 #include "gameplay/objects/wall_controller.h"
 #include "gameplay/run/world_objects.h"
 #include "tests/gameplay/hazard_fixture.h"
 #include "tests/gameplay/run_fixture.h"
+#include "tests/support/screenshot.h"
 
 namespace game {
 namespace {
@@ -132,6 +139,194 @@ TEST_F(SnakeTest, EdgeEffectsFollowTheHeadAndTheTailAtTheEndsOfEachRunOfOpenings
   EXPECT_FALSE(parts[0]->leftEffectShown());
   EXPECT_TRUE(parts[1]->rightEffectShown());
   EXPECT_TRUE(parts[2]->leftEffectShown());
+}
+
+// The edge objects of the three openings once the head is past them all, on lines of each direction: the
+// torn brick and its grit at the near edges of openings 2 and 7, at the far edges of 3 and 7.
+struct DirectionCase {
+  const char* name;
+  Vec2 direction;
+  Vec2 firstBrick;  // column, row
+  const char* picture;
+};
+
+class SnakeEdgeTest : public SnakeTest, public testing::WithParamInterface<DirectionCase> {};
+
+TEST_P(SnakeEdgeTest, EdgePicturesAndGritSitOnTheEdgesOfTheRunsOfOpenings) {
+  const DirectionCase& c = GetParam();
+  WallController& first = Wall(c.firstBrick.x, c.firstBrick.y);
+  SnakeController* snake = SnakeController::Add({Line(first, kGaps, c.direction)});
+  ASSERT_NE(snake, nullptr);
+  const Vec2 root = snake->transform().position();
+  RunTo(1.7);
+  struct Edge {
+    std::size_t part;
+    bool nearEdge;
+    float k;  // the edge's distance from the root, in tiles
+  };
+  const std::vector<Edge> edges{{0, true, 2}, {1, false, 4}, {2, true, 7}, {2, false, 8}};
+  for (const Edge& e : edges) {
+    SCOPED_TRACE(testing::Message() << "opening " << e.part << (e.nearEdge ? " near" : " far"));
+    SnakePartController& part = *snake->snakeParts[e.part].controller;
+    engine::GameObject* picture = e.nearEdge ? part.leftSpriteEffect.get() : part.rightSpriteEffect.get();
+    engine::GameObject* grit = e.nearEdge ? part.leftParticleEffect.get() : part.rightParticleEffect.get();
+    ASSERT_NE(picture, nullptr);
+    ASSERT_NE(grit, nullptr);
+    EXPECT_EQ(picture->name(), c.picture);
+    const Vec2 at = root + c.direction * (e.k * kTile);
+    for (const engine::GameObject* o : {picture, grit}) {
+      EXPECT_NEAR(o->transform().position().x, at.x, 1e-4);
+      EXPECT_NEAR(o->transform().position().y, at.y, 1e-4);
+      EXPECT_EQ(o->transform().parent(), &part.transform());
+    }
+    EXPECT_TRUE(picture->GetComponent<engine::SpriteRenderer>()->enabled());
+    EXPECT_TRUE(grit->GetComponent<engine::ParticleEmitter>()->isEmitting());
+    // The grit flies into the opening from either edge.
+    const Vec2 inward = grit->transform().localToWorld().MapVector({1, 0}) * (e.nearEdge ? 1.0f : -1.0f);
+    EXPECT_GT(inward.x * c.direction.x + inward.y * c.direction.y, 0);
+  }
+  EXPECT_EQ(snake->snakeParts[0].controller->rightSpriteEffect.get(), nullptr);
+  EXPECT_EQ(snake->snakeParts[1].controller->leftSpriteEffect.get(), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Directions, SnakeEdgeTest,
+                         testing::Values(DirectionCase{"right", {1, 0}, {0, 0}, "eSnakeExit"},
+                                         DirectionCase{"left", {-1, 0}, {9, 0}, "eSnakeExit"},
+                                         DirectionCase{"up", {0, 1}, {0, 0}, "eSnakeExitUp"},
+                                         DirectionCase{"down", {0, -1}, {0, 9}, "eSnakeExitUp"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SnakeTest, TheWarningIsGritWithoutTheTornBrick) {
+  WallController& first = Wall(0, 0);
+  SnakeController* snake = SnakeController::Add({Line(first)});
+  ASSERT_NE(snake, nullptr);
+  SnakePartController& opening = *snake->snakeParts[0].controller;
+  RunTo(0.5);
+  ASSERT_NE(opening.leftSpriteEffect.get(), nullptr);
+  EXPECT_FALSE(opening.leftSpriteEffectRenderer->enabled());
+  EXPECT_TRUE(opening.leftParticleEffect->GetComponent<engine::ParticleEmitter>()->isEmitting());
+  RunTo(1.2);  // the head has burst through
+  EXPECT_TRUE(opening.leftSpriteEffectRenderer->enabled());
+  // Tinted as the walls, whose colour has moved on by at most a tenth of a second since.
+  const engine::Color tint = opening.leftSpriteEffectRenderer->color;
+  const engine::Color wall = run->wallColor();
+  EXPECT_NEAR(tint.r, wall.r, 0.1);
+  EXPECT_NEAR(tint.g, wall.g, 0.1);
+  EXPECT_NEAR(tint.b, wall.b, 0.1);
+}
+
+TEST_F(SnakeTest, FreezeHidesTheTornBricksAndStopsTheGritUntilItEnds) {
+  WallController& first = Wall(0, 0);
+  SnakeController* snake = SnakeController::Add({Line(first)});
+  ASSERT_NE(snake, nullptr);
+  SnakePartController& last = *snake->snakeParts[2].controller;
+  SnakePartController& warned = *snake->snakeParts[0].controller;
+  auto shown = [](const engine::Handle<engine::SpriteRenderer>& r) { return r && r->enabled(); };
+  auto emitting = [](const engine::Handle<engine::GameObject>& o) {
+    return o && o->GetComponent<engine::ParticleEmitter>()->isEmitting();
+  };
+  RunTo(0.5);
+  SetPowerup(Powerup::Freeze, 10);
+  RunTo(0.6);
+  EXPECT_FALSE(emitting(warned.leftParticleEffect)) << "the warning dust settles too";
+  SetPowerup(Powerup::Freeze, 0);
+  RunTo(1.7);
+  EXPECT_TRUE(emitting(warned.leftParticleEffect));
+  ASSERT_TRUE(shown(last.leftSpriteEffectRenderer) && shown(last.rightSpriteEffectRenderer));
+
+  SetPowerup(Powerup::Freeze, 10);
+  RunTo(1.8);
+  EXPECT_FALSE(shown(last.leftSpriteEffectRenderer));
+  EXPECT_FALSE(shown(last.rightSpriteEffectRenderer));
+  EXPECT_FALSE(emitting(last.leftParticleEffect));
+  EXPECT_FALSE(emitting(last.rightParticleEffect));
+  SetPowerup(Powerup::Freeze, 0);
+  RunTo(1.9);
+  EXPECT_TRUE(shown(last.leftSpriteEffectRenderer));
+  EXPECT_TRUE(shown(last.rightSpriteEffectRenderer));
+  EXPECT_TRUE(emitting(last.leftParticleEffect));
+  EXPECT_TRUE(emitting(last.rightParticleEffect));
+}
+
+// Destroyed at 1.3 s: the body shows in openings 2 and 3 only, so they alone burst, in the colours of the
+// moment; the bursts lie outside the snake and outlive it.
+TEST_F(SnakeTest, ADestroyedSnakeBurstsAtItsVisibleOpenings) {
+  for (const bool frozen : {false, true}) {
+    SCOPED_TRACE(frozen ? "frozen" : "crawling");
+    WallController& first = Wall(0, 0);
+    SnakeController* snake = SnakeController::Add({Line(first)});
+    ASSERT_NE(snake, nullptr);
+    frames_ = 0;
+    RunTo(1.3);
+    if (frozen) {
+      SetPowerup(Powerup::Freeze, 10);
+      sim.Step();
+    }
+    std::vector<Vec2> expected;
+    for (std::size_t i : {0u, 1u}) expected.push_back(snake->snakeParts[i].pObject->transform().position());
+    ASSERT_FALSE(snake->snakeParts[2].sr->enabled());
+    snake->RemoveWithEffect(true);
+
+    std::vector<SpriteEffect*> bursts;
+    for (engine::Transform* child : run->transform().children()) {
+      auto* effect = child->gameObject().GetComponent<SpriteEffect>();
+      if (effect && !effect->removed() && child->gameObject().name() == "eSnakeDestroy")
+        bursts.push_back(effect);
+    }
+    ASSERT_EQ(bursts.size(), expected.size());
+    for (std::size_t i = 0; i < bursts.size(); ++i) {
+      EXPECT_EQ(bursts[i]->transform().position(), expected[i]);
+      const engine::Gradient& colors = bursts[i]->GetComponent<engine::ParticleEmitter>()->colorOverLifetime;
+      EXPECT_EQ(colors.color.from, frozen ? run->freezeColor : run->greenColor);
+      EXPECT_EQ(colors.color.to, frozen ? run->freezeColor : run->activeColor());
+      EXPECT_FLOAT_EQ(colors.alpha.to, 1);
+    }
+    sim.Step(3);
+    EXPECT_FALSE(bursts[0]->removed()) << "outlives the snake";
+    sim.Run(0.6);
+    for (SpriteEffect* burst : bursts) EXPECT_TRUE(burst->removed());
+    SetPowerup(Powerup::Freeze, 0);
+  }
+}
+
+// However the snake goes, its edge effects go back to the pool with it.
+TEST_F(SnakeTest, TheEdgeEffectsGoWithTheSnake) {
+  for (const bool lineDone : {false, true}) {
+    SCOPED_TRACE(lineDone ? "its line done" : "left behind");
+    WallController& first = Wall(0, 0);
+    SnakeController* snake = SnakeController::Add({Line(first)});
+    ASSERT_NE(snake, nullptr);
+    frames_ = 0;
+    RunTo(2.85);  // the tail between the edges of opening 3
+    std::vector<SpriteEffect*> edges;
+    for (const PartInfo& part : snake->snakeParts) {
+      for (auto* o : {part.controller->leftSpriteEffect.get(), part.controller->leftParticleEffect.get(),
+                      part.controller->rightSpriteEffect.get(), part.controller->rightParticleEffect.get()}) {
+        if (o) edges.push_back(o->GetComponent<SpriteEffect>());
+      }
+    }
+    ASSERT_EQ(edges.size(), 6u) << "the far edge of 3 and both edges of 7";
+    if (lineDone) {
+      RunTo(3.3);
+    } else {
+      player->transform().setPosition({0, 2.1f});
+      sim.Step(2);
+      player->transform().setPosition({0, 0});
+    }
+    ASSERT_TRUE(snake->removed());
+    for (SpriteEffect* edge : edges) EXPECT_TRUE(edge->removed());
+  }
+}
+
+TEST_F(SnakeTest, TheCrawlingSpeedIsTheStoredOne) {
+  Keys::snakeSpeed.Set(2.5f);
+  WallController& first = Wall(0, 0);
+  SnakeController* snake = SnakeController::Add({Line(first)});
+  ASSERT_NE(snake, nullptr);
+  EXPECT_FLOAT_EQ(snake->snakeSpeed, 2.5f);
+  RunTo(1.1);
+  EXPECT_FALSE(first.snakeExit) << "at 2.5 units a second the head reaches opening 2 at 1.096 s";
+  Keys::snakeSpeed.Set(SnakeController::kDefaultSpeed);
 }
 
 TEST_F(SnakeTest, FreezeStopsTheCrawlAndItGoesOnAfterwards) {
@@ -265,6 +460,34 @@ TEST_F(SnakeContactTest, AShieldDestroysTheWholeSnakeAndEnds) {
   ASSERT_TRUE(simulation_.RunUntil([this] { return snake->removed(); }, 2));
   EXPECT_FALSE(player().shieldActive());
   EXPECT_FALSE(test::RunPlayer::dead());
+}
+
+// A snake crawling two rows above the standing climber, seen through the game's camera once its body fills
+// all five openings: green in each of them.
+TEST_F(SnakeContactTest, TheBodyIsDrawnInItsOpenings) {
+  snake->RemoveWithEffect(false);
+  const float t = tile();
+  engine::GameObject* brick =
+      WorldObjects::Take(engine::Template(&BuildWallTemplate<0>), &driver().levelLoader()->transform(), {});
+  const Vec2 first = player().transform().position() + Vec2{-3 * t, 2 * t};
+  brick->transform().setPosition(first);
+  SnakeController* above = SnakeController::Add({SnakeLine(brick, {1, 1, 1, 1, 1}, {1, 0})});
+  ASSERT_NE(above, nullptr);
+  simulation_.Run(1.6);
+  ASSERT_FALSE(above->removed());
+  ASSERT_FALSE(test::RunPlayer::dead());
+  const test::Screenshot picture = simulation_.Screenshot();
+  if (const char* folder = std::getenv("CINDER_SCREENSHOTS")) {
+    picture.Save(std::filesystem::path(folder) / "snake.png");
+  }
+  const engine::Camera* camera = engine::Camera::main();
+  ASSERT_NE(camera, nullptr);
+  for (int k = 0; k < 5; ++k) {
+    const unsigned rgb =
+        picture.At(camera->WorldToScreenPoint(first + Vec2{(static_cast<float>(k) + 1) * t, 0}));
+    const unsigned r = rgb >> 16 & 0xff, g = rgb >> 8 & 0xff, b = rgb & 0xff;
+    EXPECT_TRUE(g > 0x40 && g > r && g > b) << "opening " << k << ": " << std::hex << rgb;
+  }
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
+#include <vector>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -98,6 +100,7 @@ TEST_F(ArcadeRunTest, ABonusDoorTakesTheClimberIntoARunZoneBesideTheShaft) {
       GameObjectsPool::Instance()->GetGameObjectFromPool(*driver.levelLoader()->bonusDoorTemplate);
   door.transform().SetParent(&driver.transform(), false);
   door.transform().setLocalPosition(player.position() + engine::Vec2{DataManager::tileSize, 0});
+  if (auto* placed = door.GetComponent<GameSuperObject>()) placed->Reset();
   const float cameraX = engine::Camera::main()->transform().localPosition().x;
   player.ProcessCollider(*door.GetComponent<engine::Collider>());
 
@@ -113,6 +116,38 @@ TEST_F(ArcadeRunTest, ABonusDoorTakesTheClimberIntoARunZoneBesideTheShaft) {
     EXPECT_TRUE(driver.eolo->activeSelf());
   }
   if (const auto folder = ScreenshotFolder()) simulation_.Screenshot().Save(*folder / "arcade_bonus.png");
+}
+
+TEST_F(ArcadeRunTest, DashingUpThroughAZoneEndsExitChangesTheZoneAndTheLandingClosesItBelow) {
+  PlayArcadeFromTheHub();
+  GameController& driver = *test::RunPlayer::driver();
+  PlayerController& player = test::RunPlayer::player();
+  LevelLoader& loader = *driver.levelLoader();
+  // Up the shaft until the zone's end is built.
+  std::vector<engine::GameObject*> exits;
+  for (int step = 0; step < 3000 && exits.empty(); ++step) {
+    player.transform().setLocalPosition({0, loader.sectionOffset().y - 2});
+    simulation_.Step(1, 0.02);
+    exits = engine::FindObjectsWithTag("zoneExit");
+  }
+  ASSERT_FALSE(exits.empty());
+  while (loader.queuedCount() > 1) simulation_.Step();
+  const engine::Vec2 exitAt = exits.front()->transform().localPosition();
+  player.transform().setLocalPosition(exitAt - engine::Vec2{0, 2 * DataManager::tileSize});
+  ASSERT_TRUE(run_.SwipeAndLand(SDirection::Up));
+  EXPECT_EQ(driver.currentZone(), 1);
+  EXPECT_FALSE(driver.zoneChanged()) << "landed";
+  EXPECT_NE(driver.wallActiveIndex(), 0);
+  // A row of eleven bricks seven tiles below the landing, across the view's middle.
+  const float tile = DataManager::tileSize;
+  const float rowY = player.position().y - 7 * tile;
+  const float middle = engine::Camera::main()->transform().localPosition().x;
+  int row = 0;
+  for (engine::GameObject* wall : engine::FindObjectsWithTag("wall")) {
+    const engine::Vec2 at = wall->transform().localPosition();
+    if (std::abs(at.y - rowY) < 1e-3f && std::abs(at.x - middle) < 5.5f * tile) ++row;
+  }
+  EXPECT_GE(row, 11);
 }
 
 }  // namespace
