@@ -33,7 +33,7 @@ using test::RunPlayer;
 using Clock = std::chrono::steady_clock;
 
 constexpr std::uint32_t kSeed = 5;
-constexpr std::size_t kObjectsBeforeDoor = 1200;
+constexpr std::size_t kObjectsOut = 1500;
 
 double Seconds(Clock::duration d) {
   return std::chrono::duration<double>(d).count();
@@ -146,14 +146,15 @@ struct ArcadeRun {
     driver.ChangeZone();
     game::LevelLoader& loader = *driver.levelLoader();
     while (loader.queuedCount() > 0) simulation.Step();
-    // About 1,500 objects out once the door's hall stands: more of the zone's sections above.
+    driver.AddGameSection(game::SectionIndex(game::SectionType::BonusEnter, 0));
+    while (loader.queuedCount() > 0) simulation.Step();
+    // About 1,500 objects out with the door's hall: more of the zone's sections above it (those far below
+    // the climber leave the run).
     auto& pool = *game::GameObjectsPool::Instance();
-    for (int i = 0; i < 10 && pool.outsideCount() < kObjectsBeforeDoor; ++i) {
+    for (int i = 0; i < 12 && pool.outsideCount() < kObjectsOut; ++i) {
       driver.AddGameSection(driver.GetRandomSectionIndexOfType(game::SectionType::Hard, 0, 0.3f, false));
       while (loader.queuedCount() > 0) simulation.Step();
     }
-    driver.AddGameSection(game::SectionIndex(game::SectionType::BonusEnter, 0));
-    while (loader.queuedCount() > 0) simulation.Step();
     for (engine::GameObject* found : engine::FindObjectsWithTag("bonusDoor")) door = found;
     if (!door) return;
     // Beside the door, inside the shaft, facing it.
@@ -243,7 +244,7 @@ void BusiestArcadeFrame(benchmark::State& state) {
   Crowd crowd;
   crowd.Keep();
   RunPlayer::player().ProcessSwipe(arcade.towardDoor);
-  for (int frame = 0; frame < 600; ++frame) {  // the entry, and the pool warmed by the crowd
+  for (int frame = 0; frame < 300; ++frame) {  // the entry, and the pool warmed by the crowd
     crowd.Keep();
     KeepDashing();
     arcade.simulation.Step();
@@ -281,6 +282,6 @@ void BusiestArcadeFrame(benchmark::State& state) {
   state.counters["revives"] = deaths;
   state.SetLabel("past the pre-fill:" + ShortTemplates(arcade.census));
 }
-BENCHMARK(BusiestArcadeFrame)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BusiestArcadeFrame)->UseManualTime()->Iterations(900)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
