@@ -122,6 +122,7 @@ class ArcadeBot {
     }
     const engine::Vec2 start = RunPlayer::player().transform().position();
     run_.SwipeAndLand(chosen->dash.swipe, 10, 0);
+    Think(true);
     ++swipes_;
     const engine::Vec2 end = RunPlayer::player().transform().position();
     landings_.push_back({chosen->dash.swipe, TileOf(end.x), TileOf(end.y)});
@@ -129,6 +130,7 @@ class ArcadeBot {
     if (end == start) ++standstills_;
     if (!RunPlayer::dead() && !RunPlayer::finished() && Distance(end, chosen->dash.end()) > Tile() * 0.5f)
       ++surprises_;
+    Think(false);
   }
 
   int swipes() const { return swipes_; }
