@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -50,6 +51,14 @@ TEST_F(ArcadeBotTest, FinishesStoryStagesLandingWhereItForesaw) {
 // A run in which the bot meets springboards, bats, cannons and fish before its bonus zone.
 constexpr std::uint32_t kSeed = 4;
 
+// Under the sanitizers the run is many times slower: there the second run checks the way to the first
+// zone change only.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr int kZonesAgain = 1;
+#else
+constexpr int kZonesAgain = 3;
+#endif
+
 // What an arcade run by the bot came to.
 struct Climb {
   std::vector<test::ArcadeBot::Landing> landings;
@@ -62,8 +71,9 @@ struct Climb {
 };
 
 // In a fresh launch, the bot plays an arcade run from the seed until it has passed three zone changes and
-// come out of a bonus zone, reviving as often as it dies, for at most a quarter of an hour.
-Climb ClimbThreeZones(std::uint32_t seed) {
+// come out of a bonus zone (or only until the given zone change), reviving as often as it dies, for at most a
+// quarter of an hour.
+Climb ClimbThreeZones(std::uint32_t seed, int zones = 3) {
   test::Simulation simulation;
   test::LogFaults faults;
   test::LaunchPastIntro(simulation);
@@ -76,7 +86,7 @@ Climb ClimbThreeZones(std::uint32_t seed) {
   const auto done = [&] {
     if (driver.BonusZoneActive() != 0) bonus = driver.BonusZoneActive();
     if (bonus != 0 && driver.BonusZoneActive() == 0) bonus = 0, ++climb.bonusZonesPassed;
-    return driver.currentZone() >= 3 && climb.bonusZonesPassed >= 1;
+    return driver.currentZone() >= zones && (zones < 3 || climb.bonusZonesPassed >= 1);
   };
   const double until = 15 * 60;
   while (!done() && engine::Service<engine::Time>().unscaledTime() < until && climb.revived) {
@@ -105,9 +115,13 @@ TEST(ArcadeBotClimbTest, PassesThreeZoneChangesAndABonusZoneTheSameWayForTheSame
   RecordProperty("swipes", static_cast<int>(climb.landings.size()));
   RecordProperty("deaths", climb.deaths);
 
-  const Climb again = ClimbThreeZones(kSeed);
-  EXPECT_EQ(again.landings, climb.landings);
-  EXPECT_EQ(again.deaths, climb.deaths);
+  const Climb again = ClimbThreeZones(kSeed, kZonesAgain);
+  ASSERT_LE(again.landings.size(), climb.landings.size());
+  EXPECT_TRUE(std::equal(again.landings.begin(), again.landings.end(), climb.landings.begin()));
+  if (kZonesAgain == 3) {
+    EXPECT_EQ(again.landings.size(), climb.landings.size());
+    EXPECT_EQ(again.deaths, climb.deaths);
+  }
 }
 
 }  // namespace
