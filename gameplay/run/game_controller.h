@@ -128,7 +128,8 @@ class GameController : public engine::Component, public RunDriverRole {
   // Every queued arcade section and how it goes to the builder.
   static inline engine::StaticEvent<const SectionIndex&, const SectionSettings&> OnSectionQueued;
 
-  // The arcade's draws; one seed gives one run. An arcade run seeds it from the engine's source as it starts.
+  // The arcade's draws. An arcade run seeds it from the engine's source as it starts, so seeding that source
+  // before the run repeats the whole run; SeedRandom restarts the draws from here on.
   engine::Random& random() { return random_; }
   void SeedRandom(std::uint32_t seed) { random_.Seed(seed); }
 
@@ -170,7 +171,8 @@ class GameController : public engine::Component, public RunDriverRole {
   void RemoveMonkeys();
   void AddSnakes(std::vector<SnakeLine> sLines);
   void RemoveSnakes();
-  // The crawl line along a ray's hits, nearest first, from the walls' local x; no line without a wall hit.
+  // The crawl line along a ray's hits, nearest first, from their local x; none without an opening or when
+  // it would start on anything but a plain wall (a cannon, a rotor's pivot).
   static std::optional<SnakeLine> SnakeLineFromHits(std::span<const engine::Handle<engine::GameObject>> walls,
                                                     std::span<const float> wallsX, engine::Vec2 direction);
 
