@@ -27,6 +27,10 @@ std::atomic<std::size_t> allocations;
 
 namespace bench {
 
+std::size_t AllocationsSoFar() {
+  return allocations.load();
+}
+
 AllocationCounter::AllocationCounter(benchmark::State& state) : state_(state), before_(allocations) {}
 
 AllocationCounter::~AllocationCounter() {

@@ -6,6 +6,9 @@
 
 namespace bench {
 
+// The calls of operator new so far in this program.
+std::size_t AllocationsSoFar();
+
 // Reports the calls of operator new per iteration, from its construction to the end of the benchmark.
 class AllocationCounter {
  public:

@@ -7,21 +7,28 @@
 #include "gameplay/level/level_loader.h"
 #include "gameplay/objects/bat_controller.h"
 #include "gameplay/objects/bonus_door.h"
+#include "gameplay/objects/bullet_controller.h"
 #include "gameplay/objects/cannon_controller.h"
 #include "gameplay/objects/close_brick_controller.h"
 #include "gameplay/objects/coin_controller.h"
 #include "gameplay/objects/exit_controller.h"
 #include "gameplay/objects/fish_controller.h"
+#include "gameplay/objects/hazard_effects.h"
 #include "gameplay/objects/ice_controller.h"
 #include "gameplay/objects/light_ball_controller.h"
 #include "gameplay/objects/light_ball_trigger_controller.h"
 #include "gameplay/objects/m_spikes_controller.h"
+#include "gameplay/objects/monkey_controller.h"
 #include "gameplay/objects/platform_brick_controller.h"
 #include "gameplay/objects/platform_controller.h"
 #include "gameplay/objects/portal_controller.h"
 #include "gameplay/objects/powerup_controller.h"
+#include "gameplay/objects/rock_controller.h"
 #include "gameplay/objects/rotor_controller.h"
+#include "gameplay/objects/snake_controller.h"
+#include "gameplay/objects/snake_part_controller.h"
 #include "gameplay/objects/spikes_controller.h"
+#include "gameplay/objects/spikes_m_controller.h"
 #include "gameplay/objects/sprite_effect.h"
 #include "gameplay/objects/star_controller.h"
 #include "gameplay/objects/teeth_controller.h"
@@ -72,10 +79,12 @@ void SetLevelTemplates(LevelLoader& loader) {
 void PreloadWorldObjects() {
   using engine::Template;
   auto& pool = *GameObjectsPool::Instance();
-  for (int style = 0; style < kWallStyles; ++style) pool.PreloadGameObjects(WallTemplate(style), 200);
-  // The counts of the start-up table, for the world objects that exist so far.
+  // An arcade zone's sections and a bonus door's 228-wall hall keep up to 629 walls of the style in force out
+  // at once (an hour of play by the test bot), and every style takes its turn.
+  for (int style = 0; style < kWallStyles; ++style) pool.PreloadGameObjects(WallTemplate(style), 650);
+  // The counts of the start-up table, raised where an hour of arcade play had more out at once.
   const std::pair<engine::TemplateBuilder, int> kCounts[] = {
-      {&BuildWallBonusTemplate, 200},
+      {&BuildWallBonusTemplate, 400},
       {&BuildBonusWheelsTemplate, 200},
       {&BuildExitTemplate, 1},
       {&BuildStarTemplate, 3},
@@ -83,7 +92,7 @@ void PreloadWorldObjects() {
       {&BuildMSpikesTemplate, 50},
       {&BuildCoinTemplate, 100},
       {&BuildDotTemplate, 200},
-      {&BuildIceTemplate, 20},
+      {&BuildIceTemplate, 24},
       {&BuildCloseBrickTemplate, 2},
       {&BuildBonusDoorTemplate, 2},
       {&BuildZoneExitTemplate, 2},
@@ -92,15 +101,25 @@ void PreloadWorldObjects() {
       {&BuildFishTemplate, 20},
       {&BuildTeethTemplate, 10},
       {&BuildPortalTemplate, 30},
-      {&BuildTramplinTemplate, 20},
+      {&BuildTramplinTemplate, 64},
       {&BuildPlatformTemplate, 10},
       {&BuildPlatformBrickTemplate, 30},
       {&BuildCoinAddictTemplate, 2},
       {&BuildFreezeTemplate, 2},
       {&BuildMagnetTemplate, 2},
       {&BuildScoreBoostTemplate, 2},
+      {&BuildRockTemplate, 3},
+      {&BuildMonkeyTemplate, 3},
+      {&BuildSnakeTemplate, 2},
+      {&BuildSnakePartTemplate, 25},
+      {&BuildBulletTemplate, 10},
+      {&BuildSpikesMTemplate, 10},
       {&BuildTriggerMonkeyTemplate, 10},
       {&BuildTriggerSnakeTemplate, 6},
+      {&BuildWallHitEffectTemplate, 10},
+      {&BuildShotEffectTemplate, 10},
+      {&BuildEnemyBurstTemplate, 5},
+      {&BuildCreateBrickEffectTemplate, 11},
       {&BuildCoinPickEffectTemplate, 30},
       {&BuildDotPickEffectTemplate, 30},
       {&BuildIceDestroyEffectTemplate, 20},
