@@ -47,6 +47,11 @@ int DotsOf(const game::StageInfo& info) {
   }));
 }
 
+// A ride: the mover carries the climber, no swipe.
+bool IsRide(const tools::Move& move) {
+  return move.path.empty() && move.heading == tools::Point{};
+}
+
 bool NearTile(engine::Vec2 at, tools::Point tile) {
   return std::abs(at.x - static_cast<float>(tile.x)) <= 0.01f &&
          std::abs(at.y - static_cast<float>(tile.y)) <= 0.01f;
@@ -75,13 +80,18 @@ class StoryRouteTest : public testing::Test {
     const auto world = [&](tools::Point at) {
       return engine::Vec2{static_cast<float>(at.x - enter.x), static_cast<float>(at.y - enter.y)} * tile;
     };
+    // A dash's line of world points, its start first.
+    const auto dashOf = [&](const tools::Move& move) {
+      std::vector<engine::Vec2> dash{world(graph.spots()[static_cast<std::size_t>(move.from)].at)};
+      for (tools::Point step : move.path) dash.push_back(world(step));
+      return dash;
+    };
     for (std::size_t i = 0; i < tour->size(); ++i) {
       const tools::Move& move = *(*tour)[i];
       const tools::Point from = graph.spots()[static_cast<std::size_t>(move.from)].at;
       const std::string which = "move " + std::to_string(i) + " from (" + std::to_string(from.x - enter.x) +
                                 ", " + std::to_string(from.y - enter.y) + ")";
-      if (move.path.empty() && move.heading == tools::Point{}) {
-        // A ride: the mover carries the climber there.
+      if (IsRide(move)) {
         const bool carried = simulation_.RunUntil(
             [&] {
               return test::RunPlayer::dead() ||
@@ -93,15 +103,19 @@ class StoryRouteTest : public testing::Test {
         continue;
       }
       simulation_.Run(test::RunPlayer::kPauseSeconds);
-      std::vector<engine::Vec2> dash{world(from)};
-      for (tools::Point step : move.path) dash.push_back(world(step));
-      if (!watch.WaitUntilClear(dash)) return which + " never looked clear";
+      const auto dash = dashOf(move);
+      const bool nextIsDash =
+          i + 1 < tour->size() && move.to != tools::Move::kOut && !IsRide(*(*tour)[i + 1]);
+      const auto next = nextIsDash ? dashOf(*(*tour)[i + 1]) : std::vector<engine::Vec2>{};
+      if (!watch.WaitUntilClear(dash, next))
+        return test::RunPlayer::dead() ? "died waiting on " + which : which + " never looked clear";
       const tools::Point first = move.path.empty() ? move.heading : move.path.front() - from;
       if (!run_.SwipeAndLand(SwipeOf(first), 10, 0)) return which + " never settled";
       if (test::RunPlayer::dead())
         return "died by " + test::HazardWatch::NearestTo(test::RunPlayer::player().position(), tile) +
                " on " + which;
       if (move.to == tools::Move::kOut) break;
+      watch.Landed(test::RunPlayer::player().position());
       const engine::Vec2 at = test::RunPlayer::player().position() / tile;
       const tools::Point expected = move.end - enter;
       if (!NearTile(at, expected)) {
@@ -159,7 +173,8 @@ constexpr int kStageStride = 1;
 // The stages with moving parts that the replay, waiting for the hazards, is known to finish. The replay does
 // not watch the wall snake, so stage 80, whose snake now crawls, is left out.
 constexpr int kFinishingWithMovingParts[] = {
-    15, 16, 17, 19, 20, 26, 28, 30, 49, 50, 51, 54, 57, 62, 63, 71, 103,
+    15, 16, 17, 19, 20, 23, 26, 27, 28, 30, 38,  42,  45,  49,  50,  51,  54,  55,  56,  57,  61,  62,  63,
+    65, 70, 71, 72, 73, 77, 84, 90, 95, 99, 103, 104, 105, 110, 112, 123, 127, 128, 131, 132, 133, 137,
 };
 
 // Every stage with moving parts, each in a fresh launch. The known ones must still finish; what the

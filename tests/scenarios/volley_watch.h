@@ -1,0 +1,178 @@
+#pragma once
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "engine/core/game_object.h"
+#include "engine/core/scene.h"
+#include "engine/core/service.h"
+#include "engine/core/time.h"
+#include "engine/physics/physics.h"
+#include "gameplay/objects/bullet_controller.h"
+#include "gameplay/objects/cannon_controller.h"
+#include "gameplay/objects/fish_controller.h"
+#include "gameplay/objects/spikes_m_controller.h"
+#include "gameplay/objects/timer_wall_controller.h"
+#include "gameplay/run_context.h"
+
+namespace test {
+
+// Foresees what strikes on a clock, as a player who has watched a few learns to: the bullet each cannon will
+// fire and the fish that will open, from the run's volley clocks, and when a pop-up spike comes out. What
+// is already flying is seen by the hazard watch; this sees what is not there yet.
+class VolleyWatch {
+ public:
+  explicit VolleyWatch(float tile) : tile_(tile) {}
+
+  // The climber has just come to stand there; a pop-up spike on that tile rose as it arrived.
+  void Landed(engine::Vec2 at) {
+    landedAt_ = at;
+    landedTime_ = Now();
+  }
+
+  // Where the cannons and fish are now and when their volleys come.
+  void Look() {
+    cannons_.clear();
+    fish_.clear();
+    const game::RunContext* run = game::RunContext::instance.get();
+    if (!run) return;
+    // The first swipe switches the lava on, which puts both clocks back by one cycle.
+    const double late = run->lavaActive ? 0 : 1;
+    cannonsCycle_ = run->shotCicleCannons;
+    fishCycle_ = run->shotCicleFishes;
+    cannonsNext_ = run->shotTimerCannons + late * cannonsCycle_;
+    fishNext_ = run->shotTimerFishes + late * fishCycle_;
+    for (engine::GameObject* wall : engine::FindObjectsWithTag("wall")) {
+      if (const auto* cannon = wall->GetComponent<game::CannonController>()) {
+        const engine::Vec2 muzzle = wall->transform().position() + cannon->direction * tile_;
+        cannons_.push_back({muzzle, cannon->direction, Reach(muzzle, cannon->direction)});
+      } else if (const auto* fish = wall->GetComponent<game::FishController>()) {
+        fish_.push_back({wall->transform().position(), fish->activeTimer});
+      }
+    }
+    LookAtSpikes();
+  }
+
+  // The first moment that the climber, at playerAt(t) from now on, meets what the coming volleys bring;
+  // past the seconds when it meets nothing until then.
+  template <class PlayerAt>
+  double FirstHit(const PlayerAt& playerAt, double seconds) const {
+    for (double t = 0; t <= seconds; t += kStepSeconds) {
+      const engine::Vec2 player = playerAt(t);
+      for (const Fish& fish : fish_) {
+        if (Within(player, fish.at, kFishReachTiles) && FishOpen(fish, t)) return t;
+      }
+      for (const Spike& spike : spikes_) {
+        if (t >= spike.from && t <= spike.until && Within(player, spike.at, kSpikeReachTiles)) return t;
+      }
+      for (const Cannon& cannon : cannons_) {
+        for (double shot = cannonsNext_; shot <= t; shot += cannonsCycle_) {
+          const float flown = static_cast<float>((t - shot) * kBulletSpeed);
+          if (flown <= cannon.reach &&
+              Within(player, cannon.muzzle + cannon.direction * flown, kBulletReachTiles))
+            return t;
+        }
+      }
+    }
+    return seconds + 1;
+  }
+
+ private:
+  struct Cannon {
+    engine::Vec2 muzzle;
+    engine::Vec2 direction;
+    float reach;  // how far a bullet flies from the muzzle before a wall stops it
+  };
+  struct Fish {
+    engine::Vec2 at;
+    float openFor;  // what is left of an attack under way
+  };
+  // A pop-up spike is lethal between these seconds from now.
+  struct Spike {
+    engine::Vec2 at;
+    double from;
+    double until;
+  };
+  struct SeenSpike {
+    const engine::GameObject* object;
+    engine::Vec2 at;
+    double risen;  // when its trigger was touched
+  };
+
+  static double Now() { return engine::Service<engine::Time>().time(); }
+
+  // A spike rises when the climber touches its trigger, on the spike's own tile: the one it landed on, or
+  // one it dashed over, which is behind it. One first seen elsewhere is taken as out already.
+  void LookAtSpikes() {
+    const double now = Now();
+    std::vector<SeenSpike> seen;
+    spikes_.clear();
+    for (engine::GameObject* object : engine::FindObjectsWithTag("spikesM")) {
+      const auto* spike = object->GetComponent<game::SpikesMController>();
+      if (!spike || spike->attackFinished) continue;
+      const engine::Vec2 at = object->transform().position();
+      const auto known = std::find_if(seenSpikes_.begin(), seenSpikes_.end(),
+                                      [&](const SeenSpike& s) { return s.object == object && s.at == at; });
+      const double risen = known != seenSpikes_.end()    ? known->risen
+                           : Within(at, landedAt_, 0.5f) ? landedTime_
+                                                         : now - spike->preAttackTime;
+      seen.push_back({object, at, risen});
+      const double out = spike->lethal() ? 0 : risen + spike->preAttackTime - now;
+      const double in = risen + spike->preAttackTime + spike->attackTime + kSpikeSlideSeconds - now;
+      spikes_.push_back({at, out - kMarginSeconds, std::max(in, 0.0) + kMarginSeconds});
+    }
+    seenSpikes_ = std::move(seen);
+  }
+
+  // The fish shows its spikes shortly after each volley, for most of its attack; a margin either side.
+  bool FishOpen(const Fish& fish, double t) const {
+    if (fish.openFor > 0 && t < fish.openFor + kMarginSeconds) return true;
+    for (double shot = fishNext_; shot <= t + kMarginSeconds; shot += fishCycle_) {
+      if (t <= shot + kFishOpenSeconds + kMarginSeconds) return true;
+    }
+    return false;
+  }
+
+  bool Within(engine::Vec2 a, engine::Vec2 b, float tiles) const {
+    return std::abs(a.x - b.x) < tiles * tile_ && std::abs(a.y - b.y) < tiles * tile_;
+  }
+
+  // Up to the first solid tile or activated timer wall ahead, as the bullet's own ray sees them.
+  float Reach(engine::Vec2 muzzle, engine::Vec2 direction) const {
+    const float far = kFarTiles * tile_;
+    const engine::Vec2 edge = muzzle + direction * (tile_ * 0.5f);
+    for (const engine::RaycastHit& hit : engine::Service<engine::Physics>().RaycastAll(
+             edge, direction, far, game::BulletController::kLayerMask)) {
+      const engine::GameObject& other = hit.collider->gameObject();
+      const auto* timer =
+          other.tag() == "timerWall" ? other.GetComponent<game::TimerWallController>() : nullptr;
+      if (!timer || timer->Activated()) return hit.distance;
+    }
+    return far;
+  }
+
+  static constexpr double kStepSeconds = 0.01;
+  static constexpr double kMarginSeconds = 0.05;
+  static constexpr double kFishOpenSeconds = 0.8;
+  static constexpr float kFishReachTiles = 1.3f;    // the spikes' crown and the climber's body, with a margin
+  static constexpr float kBulletReachTiles = 0.8f;  // the bullet's body and the climber's, with a margin
+  static constexpr float kSpikeReachTiles = 0.95f;  // the spike's body and the climber's, with a margin
+  static constexpr double kSpikeSlideSeconds = 0.06;  // from half out to out
+  static constexpr float kFarTiles = 40;
+  static constexpr double kBulletSpeed = 2.22;  // world units a second
+
+  float tile_;
+  std::vector<Cannon> cannons_;
+  std::vector<Fish> fish_;
+  std::vector<Spike> spikes_;
+  std::vector<SeenSpike> seenSpikes_;
+  engine::Vec2 landedAt_{};
+  double landedTime_ = 0;
+  double cannonsCycle_ = 1;
+  double fishCycle_ = 1;
+  double cannonsNext_ = 0;
+  double fishNext_ = 0;
+};
+
+}  // namespace test
