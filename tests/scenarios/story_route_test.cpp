@@ -170,11 +170,11 @@ constexpr int kStageStride = 6;
 constexpr int kStageStride = 1;
 #endif
 
-// The stages with moving parts that the replay, waiting for the hazards, is known to finish. The replay does
-// not watch the wall snake, so stage 80, whose snake now crawls, is left out.
+// The stages with moving parts that the replay, waiting for the hazards, is known to finish.
 constexpr int kFinishingWithMovingParts[] = {
-    15, 16, 17, 19, 20, 23, 26, 27, 28, 30, 38,  42,  45,  49,  50,  51,  54,  55,  56,  57,  61,  62,  63,
-    65, 70, 71, 72, 73, 77, 84, 90, 95, 99, 103, 104, 105, 110, 112, 123, 127, 128, 131, 132, 133, 137,
+    15,  16,  17,  19,  20,  23,  26,  27,  28,  30,  38,  42,  45,  49,  50,  51,  54,  55, 56,
+    57,  61,  62,  63,  65,  70,  71,  72,  73,  77,  80,  81,  82,  83,  84,  90,  94,  95, 99,
+    103, 104, 105, 109, 110, 111, 112, 123, 127, 128, 131, 132, 133, 137, 140, 142, 143,
 };
 
 // Every stage with moving parts, each in a fresh launch. The known ones must still finish; what the

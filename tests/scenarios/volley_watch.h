@@ -12,6 +12,7 @@
 #include "gameplay/objects/bullet_controller.h"
 #include "gameplay/objects/cannon_controller.h"
 #include "gameplay/objects/fish_controller.h"
+#include "gameplay/objects/snake_controller.h"
 #include "gameplay/objects/spikes_m_controller.h"
 #include "gameplay/objects/timer_wall_controller.h"
 #include "gameplay/run_context.h"
@@ -19,8 +20,9 @@
 namespace test {
 
 // Foresees what strikes on a clock, as a player who has watched a few learns to: the bullet each cannon will
-// fire and the fish that will open, from the run's volley clocks, and when a pop-up spike comes out. What
-// is already flying is seen by the hazard watch; this sees what is not there yet.
+// fire and the fish that will open, from the run's volley clocks, when a pop-up spike comes out, and when
+// a snake's body fills each opening. What is already flying is seen by the hazard watch; this sees what is
+// not there yet.
 class VolleyWatch {
  public:
   explicit VolleyWatch(float tile) : tile_(tile) {}
@@ -52,6 +54,7 @@ class VolleyWatch {
       }
     }
     LookAtSpikes();
+    LookAtSnakes();
   }
 
   // The first moment that the climber, at playerAt(t) from now on, meets what the coming volleys bring;
@@ -65,6 +68,9 @@ class VolleyWatch {
       }
       for (const Spike& spike : spikes_) {
         if (t >= spike.from && t <= spike.until && Within(player, spike.at, kSpikeReachTiles)) return t;
+      }
+      for (const Spike& opening : snakeOpenings_) {
+        if (t >= opening.from && t <= opening.until && Within(player, opening.at, kSnakeReachTiles)) return t;
       }
       for (const Cannon& cannon : cannons_) {
         for (double shot = cannonsNext_; shot <= t; shot += cannonsCycle_) {
@@ -88,7 +94,7 @@ class VolleyWatch {
     engine::Vec2 at;
     float openFor;  // what is left of an attack under way
   };
-  // A pop-up spike is lethal between these seconds from now.
+  // A pop-up spike, or a snake's opening, is lethal between these seconds from now.
   struct Spike {
     engine::Vec2 at;
     double from;
@@ -134,6 +140,33 @@ class VolleyWatch {
     return false;
   }
 
+  // A snake kills in an opening while its body covers the opening's middle; it crawls its lines in turn,
+  // waiting a moment before each.
+  void LookAtSnakes() {
+    snakeOpenings_.clear();
+    for (engine::GameObject* object : engine::FindObjectsWithTag("snakeContaner")) {
+      const auto* snake = object->GetComponent<game::SnakeController>();
+      if (!snake || snake->snakeSpeed <= 0) continue;
+      const double speed = snake->snakeSpeed;
+      // When the head was, or will be, at the current line's start.
+      double lineStart = snake->attackDelay - snake->path / speed;
+      for (std::size_t line = static_cast<std::size_t>(snake->cycleIndex);
+           line < snake->lines.size() && line < snake->gaps.size(); ++line) {
+        const game::SnakeLine& crawl = snake->lines[line];
+        if (!crawl.firstBrick || snake->gaps[line].empty()) break;
+        const engine::Vec2 root = crawl.firstBrick->transform().position() + crawl.direction * (tile_ / 2);
+        for (int k : snake->gaps[line]) {
+          const double middle = (k + 0.5) * tile_;
+          snakeOpenings_.push_back({root + crawl.direction * static_cast<float>(middle),
+                                    lineStart + middle / speed - kMarginSeconds,
+                                    lineStart + (middle + snake->sWidth) / speed + kMarginSeconds});
+        }
+        lineStart += (snake->sWidth + (snake->gaps[line].back() + 1) * tile_) / speed +
+                     game::SnakeController::kAttackDelay;
+      }
+    }
+  }
+
   bool Within(engine::Vec2 a, engine::Vec2 b, float tiles) const {
     return std::abs(a.x - b.x) < tiles * tile_ && std::abs(a.y - b.y) < tiles * tile_;
   }
@@ -159,6 +192,7 @@ class VolleyWatch {
   static constexpr float kBulletReachTiles = 0.8f;  // the bullet's body and the climber's, with a margin
   static constexpr float kSpikeReachTiles = 0.95f;  // the spike's body and the climber's, with a margin
   static constexpr double kSpikeSlideSeconds = 0.06;  // from half out to out
+  static constexpr float kSnakeReachTiles = 1.0f;     // an opening's body and the climber's, with a margin
   static constexpr float kFarTiles = 40;
   static constexpr double kBulletSpeed = 2.22;  // world units a second
 
@@ -167,6 +201,7 @@ class VolleyWatch {
   std::vector<Fish> fish_;
   std::vector<Spike> spikes_;
   std::vector<SeenSpike> seenSpikes_;
+  std::vector<Spike> snakeOpenings_;
   engine::Vec2 landedAt_{};
   double landedTime_ = 0;
   double cannonsCycle_ = 1;
