@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -37,14 +38,15 @@ class HazardWatch {
   // the limit. The dash is taken as starting right after the last look. The next dash, when there is one,
   // is looked at for what strikes on a clock, after a player's pause: a stop between two strikes must be
   // reached at a moment that leaves time to leave it.
+  // Waits as well until the way is ready, when told what makes it so.
   bool WaitUntilClear(const std::vector<engine::Vec2>& dash, const std::vector<engine::Vec2>& next = {},
-                      double limitSeconds = 12) {
+                      const std::function<bool()>& ready = {}, double limitSeconds = 12) {
     for (double waited = 0; waited <= limitSeconds; waited += kLookSeconds) {
       const std::vector<Seen> before = Look();
       simulation_.Run(kLookSeconds);
       const std::vector<Seen> after = Look();
       volleys_.Look();
-      if (Clear(dash, next, before, after)) return true;
+      if ((!ready || ready()) && Clear(dash, next, before, after)) return true;
     }
     return false;
   }

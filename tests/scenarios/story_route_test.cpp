@@ -11,6 +11,7 @@
 
 #include "data/data_manager.h"
 #include "data/levels/tile_families.h"
+#include "gameplay/objects/timer_wall_controller.h"
 #include "tests/scenarios/hazard_watch.h"
 #include "tests/scenarios/run_player.h"
 #include "tools/levels/checker/course.h"
@@ -107,7 +108,18 @@ class StoryRouteTest : public testing::Test {
       const bool nextIsDash =
           i + 1 < tour->size() && move.to != tools::Move::kOut && !IsRide(*(*tour)[i + 1]);
       const auto next = nextIsDash ? dashOf(*(*tour)[i + 1]) : std::vector<engine::Vec2>{};
-      if (!watch.WaitUntilClear(dash, next))
+      // The checker waits at a timer wall that the climber has just shut until it opens again.
+      const auto timerWallsOpen = [&] {
+        for (engine::GameObject* wall : engine::FindObjectsWithTag("timerWall")) {
+          const auto* timer = wall->GetComponent<game::TimerWallController>();
+          if (!timer || !timer->Activated()) continue;
+          for (engine::Vec2 at : dash) {
+            if ((wall->transform().position() - at).magnitude() < 0.1f * tile) return false;
+          }
+        }
+        return true;
+      };
+      if (!watch.WaitUntilClear(dash, next, timerWallsOpen))
         return test::RunPlayer::dead() ? "died waiting on " + which : which + " never looked clear";
       const tools::Point first = move.path.empty() ? move.heading : move.path.front() - from;
       if (!run_.SwipeAndLand(SwipeOf(first), 10, 0)) return which + " never settled";
@@ -172,9 +184,9 @@ constexpr int kStageStride = 1;
 
 // The stages with moving parts that the replay, waiting for the hazards, is known to finish.
 constexpr int kFinishingWithMovingParts[] = {
-    15,  16,  17,  19,  20,  23,  26,  27,  28,  30,  38,  42,  45,  49,  50,  51,  54,  55, 56,
-    57,  61,  62,  63,  65,  70,  71,  72,  73,  77,  80,  81,  82,  83,  84,  90,  94,  95, 99,
-    103, 104, 105, 109, 110, 111, 112, 123, 127, 128, 131, 132, 133, 137, 140, 142, 143,
+    15,  16,  17,  19,  20,  23,  26,  27,  28,  30,  37,  38,  42,  45,  49,  50,  51,  54,  55,  56, 57,
+    58,  61,  62,  63,  65,  67,  70,  71,  72,  73,  77,  80,  81,  82,  83,  84,  90,  94,  95,  99, 101,
+    103, 104, 105, 109, 110, 111, 112, 118, 123, 127, 128, 129, 131, 132, 133, 137, 140, 142, 143,
 };
 
 // Every stage with moving parts, each in a fresh launch. The known ones must still finish; what the
