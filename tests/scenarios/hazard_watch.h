@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <functional>
@@ -10,6 +11,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
 #include "engine/core/transform.h"
+#include "engine/physics/box_collider.h"
 #include "tests/scenarios/volley_watch.h"
 #include "tests/support/simulation.h"
 
@@ -83,10 +85,16 @@ class HazardWatch {
     return seen;
   }
 
-  // Near enough to touch, with a margin for the look-ahead being a straight line.
-  bool Touches(engine::Vec2 a, engine::Vec2 b) const {
-    const engine::Vec2 d = a - b;
-    return std::sqrt(d.x * d.x + d.y * d.y) < kTouchTiles * tile_;
+  // Near enough to touch: the two bodies' half sizes and a margin, on both axes. A lane beside the
+  // climber's is not near enough.
+  bool Touches(engine::Vec2 a, engine::Vec2 b, float reach) const {
+    return std::abs(a.x - b.x) < reach && std::abs(a.y - b.y) < reach;
+  }
+
+  float ReachOf(const engine::GameObject& object) const {
+    const auto* box = object.GetComponent<engine::BoxCollider>();
+    const float half = box ? std::max(box->size().x, box->size().y) / 2 : tile_ / 2;
+    return half + (kPlayerHalfTiles + kTouchMarginTiles) * tile_;
   }
 
   double Length(const std::vector<engine::Vec2>& dash) const {
@@ -133,9 +141,10 @@ class HazardWatch {
         if (then.object == now.object) velocity = (now.at - then.at) / static_cast<float>(kLookSeconds);
       }
       if (now.onlyWhenMoving && velocity == engine::Vec2{}) continue;
+      const float reach = ReachOf(*now.object);
       for (double t = 0; t <= seconds && t < first; t += kStepSeconds) {
         const engine::Vec2 hazard = now.at + velocity * static_cast<float>(t);
-        if (Touches(hazard, PlayerAt(dash, t))) first = t;
+        if (Touches(hazard, PlayerAt(dash, t), reach)) first = t;
       }
     }
     return first;
@@ -162,7 +171,8 @@ class HazardWatch {
   // Sooner than this, waiting for the next look is too late.
   static constexpr double kImminentSeconds = 0.3;
   static constexpr double kStepSeconds = 0.01;
-  static constexpr float kTouchTiles = 1.4f;
+  static constexpr float kPlayerHalfTiles = 0.42f;
+  static constexpr float kTouchMarginTiles = 0.08f;
 
   Simulation& simulation_;
   float tile_;

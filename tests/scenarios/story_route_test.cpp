@@ -184,9 +184,10 @@ constexpr int kStageStride = 1;
 
 // The stages with moving parts that the replay, waiting for the hazards, is known to finish.
 constexpr int kFinishingWithMovingParts[] = {
-    15,  16,  17,  19,  20,  23,  26,  27,  28,  30,  37,  38,  42,  45,  49,  50,  51,  54,  55,  56, 57,
-    58,  61,  62,  63,  65,  67,  70,  71,  72,  73,  77,  80,  81,  82,  83,  84,  90,  94,  95,  99, 101,
-    103, 104, 105, 109, 110, 111, 112, 118, 123, 127, 128, 129, 131, 132, 133, 137, 140, 142, 143,
+    15,  16,  17,  19,  20,  22,  23,  26,  27,  28,  30,  37,  38,  42,  45,  49,  50,
+    51,  53,  54,  55,  56,  57,  58,  59,  61,  62,  63,  65,  66,  67,  70,  71,  72,
+    73,  77,  78,  80,  81,  82,  83,  84,  90,  91,  94,  95,  99,  101, 103, 104, 105,
+    109, 110, 111, 112, 118, 123, 127, 128, 129, 131, 132, 133, 137, 140, 142, 143, 145,
 };
 
 // Every stage with moving parts, each in a fresh launch. The known ones must still finish; what the
