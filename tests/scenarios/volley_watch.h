@@ -73,7 +73,9 @@ class VolleyWatch {
         if (t >= opening.from && t <= opening.until && Within(player, opening.at, kSnakeReachTiles)) return t;
       }
       for (const Cannon& cannon : cannons_) {
-        for (double shot = cannonsNext_; shot <= t; shot += cannonsCycle_) {
+        // From the last volley on: its bullet may have been fired between two looks, too late to be
+        // seen moving.
+        for (double shot = cannonsNext_ - cannonsCycle_; shot <= t; shot += cannonsCycle_) {
           const float flown = static_cast<float>((t - shot) * kBulletSpeed);
           if (flown <= cannon.reach &&
               Within(player, cannon.muzzle + cannon.direction * flown, kBulletReachTiles))
