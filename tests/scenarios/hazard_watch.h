@@ -99,11 +99,14 @@ class HazardWatch {
 
   double Length(const std::vector<engine::Vec2>& dash) const {
     double length = 0;
-    for (std::size_t i = 1; i < dash.size(); ++i) {
-      const engine::Vec2 d = dash[i] - dash[i - 1];
-      length += std::sqrt(d.x * d.x + d.y * d.y);
-    }
+    for (std::size_t i = 1; i < dash.size(); ++i) length += StepLength(dash[i] - dash[i - 1]);
     return length;
+  }
+
+  // A step of more than a tile is a portal's: it takes no time.
+  double StepLength(engine::Vec2 d) const {
+    const double length = std::sqrt(d.x * d.x + d.y * d.y);
+    return length > kPortalStepTiles * tile_ ? 0 : length;
   }
 
   bool Clear(const std::vector<engine::Vec2>& dash, const std::vector<engine::Vec2>& next,
@@ -155,8 +158,8 @@ class HazardWatch {
     double left = t * speed_;
     for (std::size_t i = 1; i < dash.size(); ++i) {
       const engine::Vec2 d = dash[i] - dash[i - 1];
-      const double step = std::sqrt(d.x * d.x + d.y * d.y);
-      if (left <= step) return dash[i - 1] + d * static_cast<float>(step > 0 ? left / step : 0);
+      const double step = StepLength(d);
+      if (left < step) return dash[i - 1] + d * static_cast<float>(left / step);
       left -= step;
     }
     return dash.back();
@@ -171,6 +174,7 @@ class HazardWatch {
   // Sooner than this, waiting for the next look is too late.
   static constexpr double kImminentSeconds = 0.3;
   static constexpr double kStepSeconds = 0.01;
+  static constexpr float kPortalStepTiles = 1.5f;
   static constexpr float kPlayerHalfTiles = 0.42f;
   static constexpr float kTouchMarginTiles = 0.08f;
 
