@@ -12,6 +12,8 @@
 #include "gameplay/objects/bullet_controller.h"
 #include "gameplay/objects/cannon_controller.h"
 #include "gameplay/objects/fish_controller.h"
+#include "gameplay/objects/monkey_controller.h"
+#include "gameplay/objects/rock_controller.h"
 #include "gameplay/objects/snake_controller.h"
 #include "gameplay/objects/spikes_m_controller.h"
 #include "gameplay/objects/timer_wall_controller.h"
@@ -21,8 +23,8 @@ namespace test {
 
 // Foresees what strikes on a clock, as a player who has watched a few learns to: the bullet each cannon will
 // fire and the fish that will open, from the run's volley clocks, when a pop-up spike comes out, and when
-// a snake's body fills each opening. What is already flying is seen by the hazard watch; this sees what is
-// not there yet.
+// a snake's body fills each opening, and where the rocks fall. What is already flying is seen by the hazard
+// watch; this sees what is not there yet.
 class VolleyWatch {
  public:
   explicit VolleyWatch(float tile) : tile_(tile) {}
@@ -55,6 +57,7 @@ class VolleyWatch {
     }
     LookAtSpikes();
     LookAtSnakes();
+    LookAtRocks();
   }
 
   // The first moment that the climber, at playerAt(t) from now on, meets what the coming volleys bring;
@@ -71,6 +74,14 @@ class VolleyWatch {
       }
       for (const Spike& opening : snakeOpenings_) {
         if (t >= opening.from && t <= opening.until && Within(player, opening.at, kSnakeReachTiles)) return t;
+      }
+      for (const Rock& rock : rocks_) {
+        const double falling = t - rock.dropIn;
+        if (falling < 0) continue;
+        const engine::Vec2 at =
+            rock.at -
+            engine::Vec2{0, static_cast<float>(rock.speed * falling + kRockFall / 2 * falling * falling)};
+        if (Within(player, at, kRockReachTiles)) return t;
       }
       for (const Cannon& cannon : cannons_) {
         // From the last volley on: its bullet may have been fired between two looks, too late to be
@@ -106,6 +117,13 @@ class VolleyWatch {
     const engine::GameObject* object;
     engine::Vec2 at;
     double risen;  // when its trigger was touched
+  };
+
+  // A rock falls through everything, faster and faster, from where its monkey drops it.
+  struct Rock {
+    engine::Vec2 at;
+    double speed;   // falling, world units a second
+    double dropIn;  // seconds from now; 0 for a rock already falling
   };
 
   static double Now() { return engine::Service<engine::Time>().time(); }
@@ -169,6 +187,27 @@ class VolleyWatch {
     }
   }
 
+  // Each monkey drops one rock, a moment after it has come down to hang above the view.
+  void LookAtRocks() {
+    rocks_.clear();
+    for (engine::GameObject* object : engine::FindObjectsWithTag("rock")) {
+      if (const auto* rock = object->GetComponent<game::RockController>())
+        rocks_.push_back({object->transform().position(), rock->speed, 0});
+    }
+    using State = game::MonkeyState;
+    for (engine::GameObject* object : engine::FindObjectsWithTag("monkey")) {
+      const auto* monkey = object->GetComponent<game::MonkeyController>();
+      if (!monkey || monkey->state == State::Attack || monkey->state == State::Exit) continue;
+      double dropIn = monkey->attackDelay;
+      if (monkey->state != State::Idle)
+        dropIn += std::max(0.0f, monkey->heightOffset() - monkey->attackOffsetY) / kMonkeyDescent;
+      if (monkey->state == State::Undefined) dropIn += monkey->enterDelay;
+      const engine::Vec2 hang = object->transform().position() +
+                                engine::Vec2{0, monkey->attackOffsetY - monkey->heightOffset() - kRockDrop};
+      rocks_.push_back({hang, kRockSpeedInit, dropIn});
+    }
+  }
+
   bool Within(engine::Vec2 a, engine::Vec2 b, float tiles) const {
     return std::abs(a.x - b.x) < tiles * tile_ && std::abs(a.y - b.y) < tiles * tile_;
   }
@@ -195,6 +234,11 @@ class VolleyWatch {
   static constexpr float kSpikeReachTiles = 0.95f;  // the spike's body and the climber's, with a margin
   static constexpr double kSpikeSlideSeconds = 0.06;  // from half out to out
   static constexpr float kSnakeReachTiles = 1.0f;     // an opening's body and the climber's, with a margin
+  static constexpr float kRockReachTiles = 0.8f;      // the rock's body and the climber's, with a margin
+  static constexpr double kRockSpeedInit = 0.36;      // world units a second
+  static constexpr double kRockFall = 3;              // world units a second, each second
+  static constexpr float kMonkeyDescent = 1;          // world units a second
+  static constexpr float kRockDrop = 0.05f;           // below the monkey
   static constexpr float kFarTiles = 40;
   static constexpr double kBulletSpeed = 2.22;  // world units a second
 
@@ -204,6 +248,7 @@ class VolleyWatch {
   std::vector<Spike> spikes_;
   std::vector<SeenSpike> seenSpikes_;
   std::vector<Spike> snakeOpenings_;
+  std::vector<Rock> rocks_;
   engine::Vec2 landedAt_{};
   double landedTime_ = 0;
   double cannonsCycle_ = 1;
