@@ -23,8 +23,7 @@ namespace test {
 class HazardWatch {
  public:
   // The tags of what kills on contact and moves or changes on its own.
-  static constexpr std::array<std::string_view, 5> kTags = {"bat", "bullet", "fishSpikes", "lightBall",
-                                                            "teeth"};
+  static constexpr std::array<std::string_view, 4> kTags = {"bullet", "fishSpikes", "lightBall", "teeth"};
   // Spikes kill too, but only those that a rotor turns are a matter of timing.
   static constexpr std::string_view kMovingOnlyTag = "spikes";
   // The time between the two looks that give an object's speed.

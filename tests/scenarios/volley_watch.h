@@ -9,6 +9,7 @@
 #include "engine/core/service.h"
 #include "engine/core/time.h"
 #include "engine/physics/physics.h"
+#include "gameplay/objects/bat_controller.h"
 #include "gameplay/objects/bullet_controller.h"
 #include "gameplay/objects/cannon_controller.h"
 #include "gameplay/objects/fish_controller.h"
@@ -23,8 +24,8 @@ namespace test {
 
 // Foresees what strikes on a clock, as a player who has watched a few learns to: the bullet each cannon will
 // fire and the fish that will open, from the run's volley clocks, when a pop-up spike comes out, and when
-// a snake's body fills each opening, and where the rocks fall. What is already flying is seen by the hazard
-// watch; this sees what is not there yet.
+// a snake's body fills each opening, where the rocks fall and where the bats fly. What is already flying is
+// seen by the hazard watch; this sees what is not there yet.
 class VolleyWatch {
  public:
   explicit VolleyWatch(float tile) : tile_(tile) {}
@@ -58,6 +59,7 @@ class VolleyWatch {
     LookAtSpikes();
     LookAtSnakes();
     LookAtRocks();
+    LookAtBats();
   }
 
   // The first moment that the climber, at playerAt(t) from now on, meets what the coming volleys bring;
@@ -74,6 +76,9 @@ class VolleyWatch {
       }
       for (const Spike& opening : snakeOpenings_) {
         if (t >= opening.from && t <= opening.until && Within(player, opening.at, kSnakeReachTiles)) return t;
+      }
+      for (const Bat& bat : bats_) {
+        if (Within(player, BatAt(bat, t), kBatReachTiles)) return t;
       }
       for (const Rock& rock : rocks_) {
         const double falling = t - rock.dropIn;
@@ -124,6 +129,17 @@ class VolleyWatch {
     engine::Vec2 at;
     double speed;   // falling, world units a second
     double dropIn;  // seconds from now; 0 for a rock already falling
+  };
+
+  // A bat flies to and fro between the tiles before the walls at its lane's ends, resting at each turn.
+  struct Bat {
+    engine::Vec2 at;
+    engine::Vec2 direction;
+    double ahead;   // how far it flies on before it turns
+    double behind;  // how far back the other end is
+    double speed;
+    double rest;  // left of the rest under way
+    double cooldown;
   };
 
   static double Now() { return engine::Service<engine::Time>().time(); }
@@ -208,53 +224,112 @@ class VolleyWatch {
     }
   }
 
-  bool Within(engine::Vec2 a, engine::Vec2 b, float tiles) const {
-    return std::abs(a.x - b.x) < tiles * tile_ && std::abs(a.y - b.y) < tiles * tile_;
-  }
-
-  // Up to the first solid tile or activated timer wall ahead, as the bullet's own ray sees them.
-  float Reach(engine::Vec2 muzzle, engine::Vec2 direction) const {
-    const float far = kFarTiles * tile_;
-    const engine::Vec2 edge = muzzle + direction * (tile_ * 0.5f);
-    for (const engine::RaycastHit& hit : engine::Service<engine::Physics>().RaycastAll(
-             edge, direction, far, game::BulletController::kLayerMask)) {
-      const engine::GameObject& other = hit.collider->gameObject();
-      const auto* timer =
-          other.tag() == "timerWall" ? other.GetComponent<game::TimerWallController>() : nullptr;
-      if (!timer || timer->Activated()) return hit.distance;
+  void LookAtBats() {
+    bats_.clear();
+    for (engine::GameObject* object : engine::FindObjectsWithTag("bat")) {
+      const auto* bat = object->GetComponent<game::BatController>();
+      if (!bat || bat->frozen) continue;
+      const engine::Vec2 at = object->transform().position();
+      const engine::Vec2 ahead = bat->moveDirection;
+      bats_.push_back({at, ahead, Free(at, ahead, game::BatController::kLayerMask) - tile_ / 2,
+                       Free(at, ahead * -1, game::BatController::kLayerMask) - tile_ / 2, bat->moveSpeed,
+                       bat->moveDelay, bat->cooldown});
+      std::fprintf(stderr,
+                   "  bat (%.2f,%.2f) dir=(%.0f,%.0f) ahead=%.2f behind=%.2f rest=%.2f at0.2=(%.2f,%.2f) "
+                   "at0.4=(%.2f,%.2f)\n",
+                   b.at.x / tile_, b.at.y / tile_, b.direction.x, b.direction.y, b.ahead / tile_,
+                   b.behind / tile_, b.rest, BatAt(b, 0.2).x / tile_, BatAt(b, 0.2).y / tile_,
+                   BatAt(b, 0.4).x / tile_, BatAt(b, 0.4).y / tile_);
     }
-    return far;
   }
+}
 
-  static constexpr double kStepSeconds = 0.01;
-  static constexpr double kMarginSeconds = 0.05;
-  static constexpr double kFishOpenSeconds = 0.8;
-  static constexpr float kFishReachTiles = 1.3f;    // the spikes' crown and the climber's body, with a margin
-  static constexpr float kBulletReachTiles = 0.8f;  // the bullet's body and the climber's, with a margin
-  static constexpr float kSpikeReachTiles = 0.95f;  // the spike's body and the climber's, with a margin
-  static constexpr double kSpikeSlideSeconds = 0.06;  // from half out to out
-  static constexpr float kSnakeReachTiles = 1.0f;     // an opening's body and the climber's, with a margin
-  static constexpr float kRockReachTiles = 0.8f;      // the rock's body and the climber's, with a margin
-  static constexpr double kRockSpeedInit = 0.36;      // world units a second
-  static constexpr double kRockFall = 3;              // world units a second, each second
-  static constexpr float kMonkeyDescent = 1;          // world units a second
-  static constexpr float kRockDrop = 0.05f;           // below the monkey
-  static constexpr float kFarTiles = 40;
-  static constexpr double kBulletSpeed = 2.22;  // world units a second
+engine::Vec2
+BatAt(const Bat& bat, double t) const {
+  double along = 0;  // from where the bat is now, in its present direction
+  double way = 1;
+  double end = std::max(bat.ahead, 0.0);
+  double rest = bat.rest;
+  for (int turn = 0; turn < kBatTurnsLooked; ++turn) {
+    if (t <= rest) break;
+    t -= rest;
+    const double flight = std::abs(end - along);
+    if (t * bat.speed <= flight) {
+      along += way * t * bat.speed;
+      break;
+    }
+    t -= flight / bat.speed;
+    along = end;
+    way = -way;
+    end = way > 0 ? std::max(bat.ahead, 0.0) : -std::max(bat.behind, 0.0);
+    rest = bat.cooldown;
+  }
+  return bat.at + bat.direction * static_cast<float>(along);
+}
 
-  float tile_;
-  std::vector<Cannon> cannons_;
-  std::vector<Fish> fish_;
-  std::vector<Spike> spikes_;
-  std::vector<SeenSpike> seenSpikes_;
-  std::vector<Spike> snakeOpenings_;
-  std::vector<Rock> rocks_;
-  engine::Vec2 landedAt_{};
-  double landedTime_ = 0;
-  double cannonsCycle_ = 1;
-  double fishCycle_ = 1;
-  double cannonsNext_ = 0;
-  double fishNext_ = 0;
+// The free way from a point to the first solid tile or activated timer wall in that direction.
+float Free(engine::Vec2 from, engine::Vec2 direction, engine::LayerMask mask) const {
+  const float far = kFarTiles * tile_;
+  for (const engine::RaycastHit& hit :
+       engine::Service<engine::Physics>().RaycastAll(from, direction, far, mask)) {
+    const engine::GameObject& other = hit.collider->gameObject();
+    const auto* timer =
+        other.tag() == "timerWall" ? other.GetComponent<game::TimerWallController>() : nullptr;
+    if (!timer || timer->Activated()) return hit.distance;
+  }
+  return far;
+}
+
+bool Within(engine::Vec2 a, engine::Vec2 b, float tiles) const {
+  return std::abs(a.x - b.x) < tiles * tile_ && std::abs(a.y - b.y) < tiles * tile_;
+}
+
+// Up to the first solid tile or activated timer wall ahead, as the bullet's own ray sees them.
+float Reach(engine::Vec2 muzzle, engine::Vec2 direction) const {
+  const float far = kFarTiles * tile_;
+  const engine::Vec2 edge = muzzle + direction * (tile_ * 0.5f);
+  for (const engine::RaycastHit& hit : engine::Service<engine::Physics>().RaycastAll(
+           edge, direction, far, game::BulletController::kLayerMask)) {
+    const engine::GameObject& other = hit.collider->gameObject();
+    const auto* timer =
+        other.tag() == "timerWall" ? other.GetComponent<game::TimerWallController>() : nullptr;
+    if (!timer || timer->Activated()) return hit.distance;
+  }
+  return far;
+}
+
+static constexpr double kStepSeconds = 0.01;
+static constexpr double kMarginSeconds = 0.05;
+static constexpr double kFishOpenSeconds = 0.8;
+static constexpr float kFishReachTiles = 1.3f;      // the spikes' crown and the climber's body, with a margin
+static constexpr float kBulletReachTiles = 0.8f;    // the bullet's body and the climber's, with a margin
+static constexpr float kSpikeReachTiles = 0.95f;    // the spike's body and the climber's, with a margin
+static constexpr double kSpikeSlideSeconds = 0.06;  // from half out to out
+static constexpr float kSnakeReachTiles = 1.0f;     // an opening's body and the climber's, with a margin
+static constexpr float kBatReachTiles = 0.9f;       // the bat's body and the climber's, with a margin
+static constexpr int kBatTurnsLooked = 8;
+static constexpr float kRockReachTiles = 0.8f;  // the rock's body and the climber's, with a margin
+static constexpr double kRockSpeedInit = 0.36;  // world units a second
+static constexpr double kRockFall = 3;          // world units a second, each second
+static constexpr float kMonkeyDescent = 1;      // world units a second
+static constexpr float kRockDrop = 0.05f;       // below the monkey
+static constexpr float kFarTiles = 40;
+static constexpr double kBulletSpeed = 2.22;  // world units a second
+
+float tile_;
+std::vector<Cannon> cannons_;
+std::vector<Fish> fish_;
+std::vector<Spike> spikes_;
+std::vector<SeenSpike> seenSpikes_;
+std::vector<Spike> snakeOpenings_;
+std::vector<Rock> rocks_;
+std::vector<Bat> bats_;
+engine::Vec2 landedAt_{};
+double landedTime_ = 0;
+double cannonsCycle_ = 1;
+double fishCycle_ = 1;
+double cannonsNext_ = 0;
+double fishNext_ = 0;
 };
 
 }  // namespace test
