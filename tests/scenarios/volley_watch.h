@@ -234,102 +234,94 @@ class VolleyWatch {
       bats_.push_back({at, ahead, Free(at, ahead, game::BatController::kLayerMask) - tile_ / 2,
                        Free(at, ahead * -1, game::BatController::kLayerMask) - tile_ / 2, bat->moveSpeed,
                        bat->moveDelay, bat->cooldown});
-      std::fprintf(stderr,
-                   "  bat (%.2f,%.2f) dir=(%.0f,%.0f) ahead=%.2f behind=%.2f rest=%.2f at0.2=(%.2f,%.2f) "
-                   "at0.4=(%.2f,%.2f)\n",
-                   b.at.x / tile_, b.at.y / tile_, b.direction.x, b.direction.y, b.ahead / tile_,
-                   b.behind / tile_, b.rest, BatAt(b, 0.2).x / tile_, BatAt(b, 0.2).y / tile_,
-                   BatAt(b, 0.4).x / tile_, BatAt(b, 0.4).y / tile_);
     }
   }
-}
 
-engine::Vec2
-BatAt(const Bat& bat, double t) const {
-  double along = 0;  // from where the bat is now, in its present direction
-  double way = 1;
-  double end = std::max(bat.ahead, 0.0);
-  double rest = bat.rest;
-  for (int turn = 0; turn < kBatTurnsLooked; ++turn) {
-    if (t <= rest) break;
-    t -= rest;
-    const double flight = std::abs(end - along);
-    if (t * bat.speed <= flight) {
-      along += way * t * bat.speed;
-      break;
+  engine::Vec2 BatAt(const Bat& bat, double t) const {
+    double along = 0;  // from where the bat is now, in its present direction
+    double way = 1;
+    double end = std::max(bat.ahead, 0.0);
+    double rest = bat.rest;
+    for (int turn = 0; turn < kBatTurnsLooked; ++turn) {
+      if (t <= rest) break;
+      t -= rest;
+      const double flight = std::abs(end - along);
+      if (t * bat.speed <= flight) {
+        along += way * t * bat.speed;
+        break;
+      }
+      t -= flight / bat.speed;
+      along = end;
+      way = -way;
+      end = way > 0 ? std::max(bat.ahead, 0.0) : -std::max(bat.behind, 0.0);
+      rest = bat.cooldown;
     }
-    t -= flight / bat.speed;
-    along = end;
-    way = -way;
-    end = way > 0 ? std::max(bat.ahead, 0.0) : -std::max(bat.behind, 0.0);
-    rest = bat.cooldown;
+    return bat.at + bat.direction * static_cast<float>(along);
   }
-  return bat.at + bat.direction * static_cast<float>(along);
-}
 
-// The free way from a point to the first solid tile or activated timer wall in that direction.
-float Free(engine::Vec2 from, engine::Vec2 direction, engine::LayerMask mask) const {
-  const float far = kFarTiles * tile_;
-  for (const engine::RaycastHit& hit :
-       engine::Service<engine::Physics>().RaycastAll(from, direction, far, mask)) {
-    const engine::GameObject& other = hit.collider->gameObject();
-    const auto* timer =
-        other.tag() == "timerWall" ? other.GetComponent<game::TimerWallController>() : nullptr;
-    if (!timer || timer->Activated()) return hit.distance;
+  // The free way from a point to the first solid tile or activated timer wall in that direction.
+  float Free(engine::Vec2 from, engine::Vec2 direction, engine::LayerMask mask) const {
+    const float far = kFarTiles * tile_;
+    for (const engine::RaycastHit& hit :
+         engine::Service<engine::Physics>().RaycastAll(from, direction, far, mask)) {
+      const engine::GameObject& other = hit.collider->gameObject();
+      const auto* timer =
+          other.tag() == "timerWall" ? other.GetComponent<game::TimerWallController>() : nullptr;
+      if (!timer || timer->Activated()) return hit.distance;
+    }
+    return far;
   }
-  return far;
-}
 
-bool Within(engine::Vec2 a, engine::Vec2 b, float tiles) const {
-  return std::abs(a.x - b.x) < tiles * tile_ && std::abs(a.y - b.y) < tiles * tile_;
-}
-
-// Up to the first solid tile or activated timer wall ahead, as the bullet's own ray sees them.
-float Reach(engine::Vec2 muzzle, engine::Vec2 direction) const {
-  const float far = kFarTiles * tile_;
-  const engine::Vec2 edge = muzzle + direction * (tile_ * 0.5f);
-  for (const engine::RaycastHit& hit : engine::Service<engine::Physics>().RaycastAll(
-           edge, direction, far, game::BulletController::kLayerMask)) {
-    const engine::GameObject& other = hit.collider->gameObject();
-    const auto* timer =
-        other.tag() == "timerWall" ? other.GetComponent<game::TimerWallController>() : nullptr;
-    if (!timer || timer->Activated()) return hit.distance;
+  bool Within(engine::Vec2 a, engine::Vec2 b, float tiles) const {
+    return std::abs(a.x - b.x) < tiles * tile_ && std::abs(a.y - b.y) < tiles * tile_;
   }
-  return far;
-}
 
-static constexpr double kStepSeconds = 0.01;
-static constexpr double kMarginSeconds = 0.05;
-static constexpr double kFishOpenSeconds = 0.8;
-static constexpr float kFishReachTiles = 1.3f;      // the spikes' crown and the climber's body, with a margin
-static constexpr float kBulletReachTiles = 0.8f;    // the bullet's body and the climber's, with a margin
-static constexpr float kSpikeReachTiles = 0.95f;    // the spike's body and the climber's, with a margin
-static constexpr double kSpikeSlideSeconds = 0.06;  // from half out to out
-static constexpr float kSnakeReachTiles = 1.0f;     // an opening's body and the climber's, with a margin
-static constexpr float kBatReachTiles = 0.9f;       // the bat's body and the climber's, with a margin
-static constexpr int kBatTurnsLooked = 8;
-static constexpr float kRockReachTiles = 0.8f;  // the rock's body and the climber's, with a margin
-static constexpr double kRockSpeedInit = 0.36;  // world units a second
-static constexpr double kRockFall = 3;          // world units a second, each second
-static constexpr float kMonkeyDescent = 1;      // world units a second
-static constexpr float kRockDrop = 0.05f;       // below the monkey
-static constexpr float kFarTiles = 40;
-static constexpr double kBulletSpeed = 2.22;  // world units a second
+  // Up to the first solid tile or activated timer wall ahead, as the bullet's own ray sees them.
+  float Reach(engine::Vec2 muzzle, engine::Vec2 direction) const {
+    const float far = kFarTiles * tile_;
+    const engine::Vec2 edge = muzzle + direction * (tile_ * 0.5f);
+    for (const engine::RaycastHit& hit : engine::Service<engine::Physics>().RaycastAll(
+             edge, direction, far, game::BulletController::kLayerMask)) {
+      const engine::GameObject& other = hit.collider->gameObject();
+      const auto* timer =
+          other.tag() == "timerWall" ? other.GetComponent<game::TimerWallController>() : nullptr;
+      if (!timer || timer->Activated()) return hit.distance;
+    }
+    return far;
+  }
 
-float tile_;
-std::vector<Cannon> cannons_;
-std::vector<Fish> fish_;
-std::vector<Spike> spikes_;
-std::vector<SeenSpike> seenSpikes_;
-std::vector<Spike> snakeOpenings_;
-std::vector<Rock> rocks_;
-std::vector<Bat> bats_;
-engine::Vec2 landedAt_{};
-double landedTime_ = 0;
-double cannonsCycle_ = 1;
-double fishCycle_ = 1;
-double cannonsNext_ = 0;
-double fishNext_ = 0;
+  static constexpr double kStepSeconds = 0.01;
+  static constexpr double kMarginSeconds = 0.05;
+  static constexpr double kFishOpenSeconds = 0.8;
+  static constexpr float kFishReachTiles = 1.3f;    // the spikes' crown and the climber's body, with a margin
+  static constexpr float kBulletReachTiles = 0.8f;  // the bullet's body and the climber's, with a margin
+  static constexpr float kSpikeReachTiles = 0.95f;  // the spike's body and the climber's, with a margin
+  static constexpr double kSpikeSlideSeconds = 0.06;  // from half out to out
+  static constexpr float kSnakeReachTiles = 1.0f;     // an opening's body and the climber's, with a margin
+  static constexpr float kBatReachTiles = 0.9f;       // the bat's body and the climber's, with a margin
+  static constexpr int kBatTurnsLooked = 8;
+  static constexpr float kRockReachTiles = 0.8f;  // the rock's body and the climber's, with a margin
+  static constexpr double kRockSpeedInit = 0.36;  // world units a second
+  static constexpr double kRockFall = 3;          // world units a second, each second
+  static constexpr float kMonkeyDescent = 1;      // world units a second
+  static constexpr float kRockDrop = 0.05f;       // below the monkey
+  static constexpr float kFarTiles = 40;
+  static constexpr double kBulletSpeed = 2.22;  // world units a second
+
+  float tile_;
+  std::vector<Cannon> cannons_;
+  std::vector<Fish> fish_;
+  std::vector<Spike> spikes_;
+  std::vector<SeenSpike> seenSpikes_;
+  std::vector<Spike> snakeOpenings_;
+  std::vector<Rock> rocks_;
+  std::vector<Bat> bats_;
+  engine::Vec2 landedAt_{};
+  double landedTime_ = 0;
+  double cannonsCycle_ = 1;
+  double fishCycle_ = 1;
+  double cannonsNext_ = 0;
+  double fishNext_ = 0;
 };
 
 }  // namespace test
