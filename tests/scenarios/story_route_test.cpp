@@ -156,6 +156,13 @@ class StoryRouteTest : public testing::Test {
   test::RunPlayer run_{simulation_};
 };
 
+// Under the sanitizers a replay is many times slower: there, only every so many stages are played.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr int kStageStride = 6;
+#else
+constexpr int kStageStride = 1;
+#endif
+
 // Every stage without moving parts, each in a fresh launch; the first failure of each is reported.
 TEST_F(StoryRouteTest, TheGameFinishesEveryStageWithoutMovingPartsAlongTheCheckersTour) {
   const int stages = DataManager::Instance()->stagesCount();
@@ -163,6 +170,7 @@ TEST_F(StoryRouteTest, TheGameFinishesEveryStageWithoutMovingPartsAlongTheChecke
   for (int stage = 0; stage < stages; ++stage) {
     const game::StageInfo& info = DataManager::Instance()->StageInfo(stage);
     if (std::any_of(info.tiles.begin(), info.tiles.end(), MovesOnItsOwn)) continue;
+    if (stage % kStageStride != 0) continue;
     const std::string fault = Replay(stage);
     EXPECT_EQ(fault, "") << "stage " << stage;
     played.push_back(stage);
@@ -174,13 +182,6 @@ TEST_F(StoryRouteTest, TheGameFinishesEveryStageWithoutMovingPartsAlongTheChecke
   RecordProperty("stages", list.str());
   std::printf("stages replayed: %s\n", list.str().c_str());
 }
-
-// Under the sanitizers a replay is many times slower: there, only every so many stages are played.
-#if defined(__SANITIZE_ADDRESS__)
-constexpr int kStageStride = 6;
-#else
-constexpr int kStageStride = 1;
-#endif
 
 // The stages with moving parts that the replay, waiting for the hazards, is known to finish.
 constexpr int kFinishingWithMovingParts[] = {
