@@ -152,6 +152,8 @@ class StoryRouteTest : public testing::Test {
     return {};
   }
 
+  void ReplayStagesWithMovingParts(int first, int end);
+
   test::Simulation simulation_;
   test::RunPlayer run_{simulation_};
 };
@@ -191,14 +193,13 @@ constexpr int kFinishingWithMovingParts[] = {
     109, 110, 111, 112, 118, 123, 127, 128, 129, 131, 132, 133, 137, 140, 142, 143, 145,
 };
 
-// Every stage with moving parts, each in a fresh launch. The known ones must still finish; what the
-// others first run into is recorded by kind.
-TEST_F(StoryRouteTest, TheGameFinishesTheKnownStagesWithMovingPartsWaitingForTheirHazards) {
-  const int stages = DataManager::Instance()->stagesCount();
+// Every stage with moving parts from first to before end, each in a fresh launch. The known ones must still
+// finish; what the others first run into is recorded by kind.
+void StoryRouteTest::ReplayStagesWithMovingParts(int first, int end) {
   std::vector<int> finished;
   std::vector<int> played;
   std::map<std::string, std::vector<int>> failures;
-  for (int stage = 0; stage < stages; ++stage) {
+  for (int stage = first; stage < end; ++stage) {
     const game::StageInfo& info = DataManager::Instance()->StageInfo(stage);
     if (std::none_of(info.tiles.begin(), info.tiles.end(), MovesOnItsOwn)) continue;
     if (stage % kStageStride != 0) continue;
@@ -226,6 +227,17 @@ TEST_F(StoryRouteTest, TheGameFinishesTheKnownStagesWithMovingPartsWaitingForThe
     for (int stage : which) line << stage << ' ';
     std::printf("%s: %s\n", reason.c_str(), line.str().c_str());
   }
+}
+
+// The stages with moving parts in two halves, so that each test stays short under the sanitizers.
+constexpr int kSecondHalf = 90;
+
+TEST_F(StoryRouteTest, TheGameFinishesTheKnownStagesWithMovingPartsWaitingForTheirHazardsInTheFirstHalf) {
+  ReplayStagesWithMovingParts(0, kSecondHalf);
+}
+
+TEST_F(StoryRouteTest, TheGameFinishesTheKnownStagesWithMovingPartsWaitingForTheirHazardsInTheSecondHalf) {
+  ReplayStagesWithMovingParts(kSecondHalf, DataManager::Instance()->stagesCount());
 }
 
 }  // namespace
