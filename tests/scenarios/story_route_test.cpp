@@ -229,15 +229,20 @@ void StoryRouteTest::ReplayStagesWithMovingParts(int first, int end) {
   }
 }
 
-// The stages with moving parts in two halves, so that each test stays short under the sanitizers.
-constexpr int kSecondHalf = 90;
+// The stages with moving parts in three parts, so that each test stays short under the sanitizers.
+constexpr int kSecondPart = 75;
+constexpr int kThirdPart = 115;
 
-TEST_F(StoryRouteTest, TheGameFinishesTheKnownStagesWithMovingPartsWaitingForTheirHazardsInTheFirstHalf) {
-  ReplayStagesWithMovingParts(0, kSecondHalf);
+TEST_F(StoryRouteTest, TheGameFinishesTheKnownStagesWithMovingPartsWaitingForTheirHazardsInTheFirstPart) {
+  ReplayStagesWithMovingParts(0, kSecondPart);
 }
 
-TEST_F(StoryRouteTest, TheGameFinishesTheKnownStagesWithMovingPartsWaitingForTheirHazardsInTheSecondHalf) {
-  ReplayStagesWithMovingParts(kSecondHalf, DataManager::Instance()->stagesCount());
+TEST_F(StoryRouteTest, TheGameFinishesTheKnownStagesWithMovingPartsWaitingForTheirHazardsInTheSecondPart) {
+  ReplayStagesWithMovingParts(kSecondPart, kThirdPart);
+}
+
+TEST_F(StoryRouteTest, TheGameFinishesTheKnownStagesWithMovingPartsWaitingForTheirHazardsInTheThirdPart) {
+  ReplayStagesWithMovingParts(kThirdPart, DataManager::Instance()->stagesCount());
 }
 
 }  // namespace
