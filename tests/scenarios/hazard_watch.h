@@ -1,7 +1,9 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -9,7 +11,8 @@
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
 #include "engine/core/transform.h"
-#include "tests/scenarios/popup_spike_watch.h"
+#include "engine/physics/box_collider.h"
+#include "tests/scenarios/volley_watch.h"
 #include "tests/support/simulation.h"
 
 namespace test {
@@ -20,24 +23,31 @@ namespace test {
 class HazardWatch {
  public:
   // The tags of what kills on contact and moves or changes on its own.
-  static constexpr std::array<std::string_view, 7> kTags = {"bat",       "bullet",  "rock", "fishSpikes",
-                                                            "lightBall", "spikesM", "teeth"};
+  static constexpr std::array<std::string_view, 4> kTags = {"bullet", "fishSpikes", "lightBall", "teeth"};
   // Spikes kill too, but only those that a rotor turns are a matter of timing.
   static constexpr std::string_view kMovingOnlyTag = "spikes";
   // The time between the two looks that give an object's speed.
   static constexpr double kLookSeconds = 0.05;
 
   HazardWatch(Simulation& simulation, float tile, float speed)
-      : simulation_(simulation), tile_(tile), speed_(speed) {}
+      : simulation_(simulation), tile_(tile), speed_(speed), volleys_(tile) {}
+
+  // The climber has just come to stand there.
+  void Landed(engine::Vec2 at) { volleys_.Landed(at); }
 
   // Steps until the dash along the points (its start first) looks clear; false when it never does within
-  // the limit. The dash is taken as starting right after the last look.
-  bool WaitUntilClear(const std::vector<engine::Vec2>& dash, double limitSeconds = 12) {
+  // the limit. The dash is taken as starting right after the last look. The next dash, when there is one,
+  // is looked at for what strikes on a clock, after a player's pause: a stop between two strikes must be
+  // reached at a moment that leaves time to leave it.
+  // Waits as well until the way is ready, when told what makes it so.
+  bool WaitUntilClear(const std::vector<engine::Vec2>& dash, const std::vector<engine::Vec2>& next = {},
+                      const std::function<bool()>& ready = {}, double limitSeconds = 12) {
     for (double waited = 0; waited <= limitSeconds; waited += kLookSeconds) {
       const std::vector<Seen> before = Look();
       simulation_.Run(kLookSeconds);
       const std::vector<Seen> after = Look();
-      if (Clear(dash, before, after)) return true;
+      volleys_.Look();
+      if ((!ready || ready()) && Clear(dash, next, before, after)) return true;
     }
     return false;
   }
@@ -74,38 +84,72 @@ class HazardWatch {
     return seen;
   }
 
-  // Near enough to touch, with a margin for the look-ahead being a straight line.
-  bool Touches(engine::Vec2 a, engine::Vec2 b) const {
-    const engine::Vec2 d = a - b;
-    return std::sqrt(d.x * d.x + d.y * d.y) < kTouchTiles * tile_;
+  // Near enough to touch: the two bodies' half sizes and a margin, on both axes. A lane beside the
+  // climber's is not near enough.
+  bool Touches(engine::Vec2 a, engine::Vec2 b, float reach) const {
+    return std::abs(a.x - b.x) < reach && std::abs(a.y - b.y) < reach;
   }
 
-  bool Clear(const std::vector<engine::Vec2>& dash, const std::vector<Seen>& before,
-             const std::vector<Seen>& after) const {
+  float ReachOf(const engine::GameObject& object) const {
+    const auto* box = object.GetComponent<engine::BoxCollider>();
+    const float half = box ? std::max(box->size().x, box->size().y) / 2 : tile_ / 2;
+    return half + (kPlayerHalfTiles + kTouchMarginTiles) * tile_;
+  }
+
+  double Length(const std::vector<engine::Vec2>& dash) const {
     double length = 0;
-    for (std::size_t i = 1; i < dash.size(); ++i) {
-      const engine::Vec2 d = dash[i] - dash[i - 1];
-      length += std::sqrt(d.x * d.x + d.y * d.y);
-    }
-    const double seconds = length / speed_ + kLingerSeconds;
+    for (std::size_t i = 1; i < dash.size(); ++i) length += StepLength(dash[i] - dash[i - 1]);
+    return length;
+  }
+
+  // A step of more than a tile is a portal's: it takes no time.
+  double StepLength(engine::Vec2 d) const {
+    const double length = std::sqrt(d.x * d.x + d.y * d.y);
+    return length > kPortalStepTiles * tile_ ? 0 : length;
+  }
+
+  bool Clear(const std::vector<engine::Vec2>& dash, const std::vector<engine::Vec2>& next,
+             const std::vector<Seen>& before, const std::vector<Seen>& after) const {
+    const double dashSeconds = Length(dash) / speed_;
+    const double seconds = dashSeconds + kLingerSeconds;
+    const double hit = FirstHit(dash, seconds, before, after);
+    if (hit > seconds && NextClear(dash, next)) return true;
+    const double stay = FirstHit({dash.front()}, seconds, before, after);
+    if (stay > seconds) return false;
+    // Where the climber stands is no safer: it goes if it can stand at the end until its next move, or at
+    // least lives longer for going.
+    return hit > dashSeconds + kShortLingerSeconds || (stay < kImminentSeconds && hit > stay);
+  }
+
+  // Whether the next dash, after the stop and a player's pause, keeps clear of what strikes on a clock.
+  bool NextClear(const std::vector<engine::Vec2>& dash, const std::vector<engine::Vec2>& next) const {
+    if (next.empty()) return true;
+    const double nextStart = Length(dash) / speed_ + kNextMoveSeconds;
+    const double seconds = nextStart + Length(next) / speed_ + kShortLingerSeconds;
+    const auto at = [&](double t) {
+      return t < nextStart ? PlayerAt(dash, t) : PlayerAt(next, t - nextStart);
+    };
+    return volleys_.FirstHit(at, seconds) > seconds;
+  }
+
+  // The first moment that the climber, going along the dash and then standing at its end, touches
+  // something; past the seconds when it touches nothing until then.
+  double FirstHit(const std::vector<engine::Vec2>& dash, double seconds, const std::vector<Seen>& before,
+                  const std::vector<Seen>& after) const {
+    double first = volleys_.FirstHit([&](double t) { return PlayerAt(dash, t); }, seconds);
     for (const Seen& now : after) {
       engine::Vec2 velocity{};
       for (const Seen& then : before) {
         if (then.object == now.object) velocity = (now.at - then.at) / static_cast<float>(kLookSeconds);
       }
       if (now.onlyWhenMoving && velocity == engine::Vec2{}) continue;
-      if (now.object->tag() == PopUpSpikeWatch::kTag) {
-        for (double t = 0; t <= seconds; t += kStepSeconds) {
-          if (PopUpSpikeWatch::Strikes(*now.object, PlayerAt(dash, t), t, tile_)) return false;
-        }
-        continue;
-      }
-      for (double t = 0; t <= seconds; t += kStepSeconds) {
+      const float reach = ReachOf(*now.object);
+      for (double t = 0; t <= seconds && t < first; t += kStepSeconds) {
         const engine::Vec2 hazard = now.at + velocity * static_cast<float>(t);
-        if (Touches(hazard, PlayerAt(dash, t))) return false;
+        if (Touches(hazard, PlayerAt(dash, t), reach)) first = t;
       }
     }
-    return true;
+    return first;
   }
 
   // Where the climber is on the dash after so many seconds; at its end once it is over.
@@ -113,8 +157,8 @@ class HazardWatch {
     double left = t * speed_;
     for (std::size_t i = 1; i < dash.size(); ++i) {
       const engine::Vec2 d = dash[i] - dash[i - 1];
-      const double step = std::sqrt(d.x * d.x + d.y * d.y);
-      if (left <= step) return dash[i - 1] + d * static_cast<float>(step > 0 ? left / step : 0);
+      const double step = StepLength(d);
+      if (left < step) return dash[i - 1] + d * static_cast<float>(left / step);
       left -= step;
     }
     return dash.back();
@@ -122,12 +166,21 @@ class HazardWatch {
 
   // How long after landing the climber must stay clear: until the next look can see trouble coming.
   static constexpr double kLingerSeconds = 0.6;
+  // From a landing to the next dash: a player's pause, a look and the swipe.
+  static constexpr double kNextMoveSeconds = 0.35;
+  // What the next move needs at least: a player's pause and a look.
+  static constexpr double kShortLingerSeconds = 0.4;
+  // Sooner than this, waiting for the next look is too late.
+  static constexpr double kImminentSeconds = 0.3;
   static constexpr double kStepSeconds = 0.01;
-  static constexpr float kTouchTiles = 1.4f;
+  static constexpr float kPortalStepTiles = 1.5f;
+  static constexpr float kPlayerHalfTiles = 0.42f;
+  static constexpr float kTouchMarginTiles = 0.08f;
 
   Simulation& simulation_;
   float tile_;
   float speed_;
+  VolleyWatch volleys_;
 };
 
 }  // namespace test

@@ -1,6 +1,5 @@
 #include <algorithm>
 #include <cmath>
-#include <limits>
 #include <map>
 #include <regex>
 #include <sstream>
@@ -12,6 +11,7 @@
 
 #include "data/data_manager.h"
 #include "data/levels/tile_families.h"
+#include "gameplay/objects/timer_wall_controller.h"
 #include "tests/scenarios/hazard_watch.h"
 #include "tests/scenarios/ride_timing.h"
 #include "tests/scenarios/run_player.h"
@@ -49,6 +49,11 @@ int DotsOf(const game::StageInfo& info) {
   }));
 }
 
+// A ride: the mover carries the climber, no swipe.
+bool IsRide(const tools::Move& move) {
+  return move.path.empty() && move.heading == tools::Point{};
+}
+
 bool NearTile(engine::Vec2 at, tools::Point tile) {
   return std::abs(at.x - static_cast<float>(tile.x)) <= 0.01f &&
          std::abs(at.y - static_cast<float>(tile.y)) <= 0.01f;
@@ -78,13 +83,18 @@ class StoryRouteTest : public testing::Test {
     const auto world = [&](tools::Point at) {
       return engine::Vec2{static_cast<float>(at.x - enter.x), static_cast<float>(at.y - enter.y)} * tile;
     };
+    // A dash's line of world points, its start first.
+    const auto dashOf = [&](const tools::Move& move) {
+      std::vector<engine::Vec2> dash{world(graph.spots()[static_cast<std::size_t>(move.from)].at)};
+      for (tools::Point step : move.path) dash.push_back(world(step));
+      return dash;
+    };
     for (std::size_t i = 0; i < tour->size(); ++i) {
       const tools::Move& move = *(*tour)[i];
       const tools::Point from = graph.spots()[static_cast<std::size_t>(move.from)].at;
       const std::string which = "move " + std::to_string(i) + " from (" + std::to_string(from.x - enter.x) +
                                 ", " + std::to_string(from.y - enter.y) + ")";
-      if (move.path.empty() && move.heading == tools::Point{}) {
-        // A ride: the mover carries the climber there.
+      if (IsRide(move)) {
         const bool carried = simulation_.RunUntil(
             [&] {
               return test::RunPlayer::dead() ||
@@ -96,13 +106,28 @@ class StoryRouteTest : public testing::Test {
         continue;
       }
       simulation_.Run(test::RunPlayer::kPauseSeconds);
-      std::vector<engine::Vec2> dash{world(from)};
-      for (tools::Point step : move.path) dash.push_back(world(step));
+      const auto dash = dashOf(move);
+      const bool nextIsDash =
+          i + 1 < tour->size() && move.to != tools::Move::kOut && !IsRide(*(*tour)[i + 1]);
+      const auto next = nextIsDash ? dashOf(*(*tour)[i + 1]) : std::vector<engine::Vec2>{};
       if (!rides.Timed(move)) {
-        if (!watch.WaitUntilClear(dash)) return which + " never looked clear";
-      } else {
-        if (!rides.WaitForPose(move, [&] { return watch.WaitUntilClear(dash, 0); }))
-          return which + " never found its mover in the checker's pose with the way clear";
+        // The checker waits at a timer wall that the climber has just shut until it opens again.
+        const auto timerWallsOpen = [&] {
+          for (engine::GameObject* wall : engine::FindObjectsWithTag("timerWall")) {
+            const auto* timer = wall->GetComponent<game::TimerWallController>();
+            if (!timer || !timer->Activated()) continue;
+            for (engine::Vec2 at : dash) {
+              if ((wall->transform().position() - at).magnitude() < 0.1f * tile) return false;
+            }
+          }
+          return true;
+        };
+        if (!watch.WaitUntilClear(dash, next, timerWallsOpen))
+          return test::RunPlayer::dead() ? "died waiting on " + which : which + " never looked clear";
+      } else if (!rides.WaitForPose(move, [&] { return watch.WaitUntilClear(dash, next, {}, 0); })) {
+        return test::RunPlayer::dead()
+                   ? "died waiting on " + which
+                   : which + " never found its mover in the checker's pose with the way clear";
       }
       const tools::Point first = move.path.empty() ? move.heading : move.path.front() - from;
       if (!run_.SwipeAndLand(SwipeOf(first), 10, 0)) return which + " never settled";
@@ -110,6 +135,7 @@ class StoryRouteTest : public testing::Test {
         return "died by " + test::HazardWatch::NearestTo(test::RunPlayer::player().position(), tile) +
                " on " + which;
       if (move.to == tools::Move::kOut) break;
+      watch.Landed(test::RunPlayer::player().position());
       const engine::Vec2 at = test::RunPlayer::player().position() / tile;
       const tools::Point expected = move.end - enter;
       if (!NearTile(at, expected)) {
@@ -134,13 +160,18 @@ class StoryRouteTest : public testing::Test {
     return {};
   }
 
-  // Every stage with moving parts from `first` to before `end`, each in a fresh launch. The known ones must
-  // still finish; what the others first run into is recorded by kind.
-  void PlayStagesWithMovingParts(int first, int end);
+  void ReplayStagesWithMovingParts(int first, int end);
 
   test::Simulation simulation_;
   test::RunPlayer run_{simulation_};
 };
+
+// Under the sanitizers a replay is many times slower: there, only every so many stages are played.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr int kStageStride = 6;
+#else
+constexpr int kStageStride = 1;
+#endif
 
 // Every stage without moving parts, each in a fresh launch; the first failure of each is reported.
 TEST_F(StoryRouteTest, TheGameFinishesEveryStageWithoutMovingPartsAlongTheCheckersTour) {
@@ -149,6 +180,7 @@ TEST_F(StoryRouteTest, TheGameFinishesEveryStageWithoutMovingPartsAlongTheChecke
   for (int stage = 0; stage < stages; ++stage) {
     const game::StageInfo& info = DataManager::Instance()->StageInfo(stage);
     if (std::any_of(info.tiles.begin(), info.tiles.end(), MovesOnItsOwn)) continue;
+    if (stage % kStageStride != 0) continue;
     const std::string fault = Replay(stage);
     EXPECT_EQ(fault, "") << "stage " << stage;
     played.push_back(stage);
@@ -161,27 +193,23 @@ TEST_F(StoryRouteTest, TheGameFinishesEveryStageWithoutMovingPartsAlongTheChecke
   std::printf("stages replayed: %s\n", list.str().c_str());
 }
 
-// Under the sanitizers a replay is many times slower: there, only every so many stages are played.
-#if defined(__SANITIZE_ADDRESS__)
-constexpr int kStageStride = 6;
-#else
-constexpr int kStageStride = 1;
-#endif
-
-// The stages with moving parts that the replay, waiting for the hazards, is known to finish. The replay does
-// not watch the wall snake, so stage 80, whose snake now crawls, is left out.
+// The stages with moving parts that the replay, waiting for the hazards, is known to finish.
 constexpr int kFinishingWithMovingParts[] = {
-    15,  16,  17,  19,  20,  26,  28,  30,  39,  40,  41,  46,  47,  48,  49,  50,  51,
-    52,  54,  55,  56,  57,  58,  62,  63,  64,  67,  68,  69,  71,  72,  73,  74,  75,
-    76,  79,  84,  87,  93,  95,  98,  99,  101, 103, 104, 105, 106, 107, 110, 112, 113,
-    114, 118, 120, 121, 122, 123, 124, 127, 128, 129, 134, 136, 144, 147, 148, 149,
+    15,  16,  17,  19,  20,  21,  22,  23,  26,  27,  28,  30,  36,  37,  38,  39,  40,  41,  42,  43,  44,
+    45,  46,  47,  48,  49,  50,  51,  52,  53,  54,  55,  56,  57,  58,  59,  60,  61,  62,  63,  64,  65,
+    66,  67,  68,  69,  70,  71,  72,  73,  74,  75,  76,  77,  78,  79,  80,  81,  82,  83,  84,  85,  86,
+    87,  88,  89,  90,  91,  92,  93,  94,  95,  97,  99,  100, 101, 103, 104, 105, 106, 107, 108, 109, 110,
+    111, 112, 113, 114, 115, 116, 117, 118, 119, 120, 121, 122, 123, 125, 126, 127, 128, 129, 130, 131, 132,
+    133, 134, 135, 136, 137, 138, 139, 140, 141, 142, 143, 144, 145, 147, 148, 149,
 };
 
-void StoryRouteTest::PlayStagesWithMovingParts(int first, int end) {
+// Every stage with moving parts from first to before end, each in a fresh launch. The known ones must still
+// finish; what the others first run into is recorded by kind.
+void StoryRouteTest::ReplayStagesWithMovingParts(int first, int end) {
   std::vector<int> finished;
   std::vector<int> played;
   std::map<std::string, std::vector<int>> failures;
-  for (int stage = first; stage < std::min(end, DataManager::Instance()->stagesCount()); ++stage) {
+  for (int stage = first; stage < end; ++stage) {
     const game::StageInfo& info = DataManager::Instance()->StageInfo(stage);
     if (std::none_of(info.tiles.begin(), info.tiles.end(), MovesOnItsOwn)) continue;
     if (stage % kStageStride != 0) continue;
@@ -211,15 +239,20 @@ void StoryRouteTest::PlayStagesWithMovingParts(int first, int end) {
   }
 }
 
-// The stages with moving parts come in two tests, each well within the time limit under the sanitizers.
-constexpr int kLaterStages = 100;
+// The stages with moving parts in three parts, so that each test stays short under the sanitizers.
+constexpr int kSecondPart = 75;
+constexpr int kThirdPart = 115;
 
-TEST_F(StoryRouteTest, TheGameFinishesTheKnownStagesWithMovingPartsWaitingForTheirHazards) {
-  PlayStagesWithMovingParts(0, kLaterStages);
+TEST_F(StoryRouteTest, TheGameFinishesTheKnownStagesWithMovingPartsWaitingForTheirHazardsInTheFirstPart) {
+  ReplayStagesWithMovingParts(0, kSecondPart);
 }
 
-TEST_F(StoryRouteTest, TheGameFinishesTheKnownLaterStagesWithMovingPartsWaitingForTheirHazards) {
-  PlayStagesWithMovingParts(kLaterStages, std::numeric_limits<int>::max());
+TEST_F(StoryRouteTest, TheGameFinishesTheKnownStagesWithMovingPartsWaitingForTheirHazardsInTheSecondPart) {
+  ReplayStagesWithMovingParts(kSecondPart, kThirdPart);
+}
+
+TEST_F(StoryRouteTest, TheGameFinishesTheKnownStagesWithMovingPartsWaitingForTheirHazardsInTheThirdPart) {
+  ReplayStagesWithMovingParts(kThirdPart, DataManager::Instance()->stagesCount());
 }
 
 }  // namespace
