@@ -341,6 +341,8 @@ engine::Routine GameHudController::Banner() {
   SetShown(bgPowerupNameLine, true);
   co_await engine::WaitForSeconds(0.1);
   SetShown(bgPowerupName, false);
+  // The line closes the banner; left up, it would cross the maze for the rest of the run.
+  SetShown(bgPowerupNameLine, false);
 }
 
 void GameHudController::ShowTutorial(int stepIndex) {
