@@ -93,10 +93,23 @@ void ArcadeZoneChange(benchmark::State& state) {
   if (arcade.snakeLines.empty()) return state.SkipWithError("no wall for a snake");
   for (int zone = 0; zone < 30; ++zone) arcade.PlayZone();  // warms the pool, the buffers and the caches
 
+  // Walls the pool holds, out and free: a new peak of one wall style makes more, and those allocate.
+  const auto walls = [&] {
+    std::size_t count = 0;
+    for (const auto& style : arcade.driver->levelLoader()->wallTemplate) {
+      if (style) count += game::GameObjectsPool::Instance()->freeCount(*style);
+    }
+    return count;
+  };
+  const std::size_t wallsBefore = walls();
+  const std::size_t outsideBefore = game::GameObjectsPool::Instance()->outsideCount();
   {
     const bench::AllocationCounter allocations(state);
     for (auto _ : state) arcade.PlayZone();
   }
+  const double made = static_cast<double>(walls() + game::GameObjectsPool::Instance()->outsideCount()) -
+                      static_cast<double>(wallsBefore + outsideBefore);
+  state.counters["poolGrowth"] = benchmark::Counter(made, benchmark::Counter::kAvgIterations);
   if (test::RunPlayer::dead()) state.SkipWithError("the player died");
   state.counters["zone"] = arcade.driver->currentZone();
   state.counters["objects"] = static_cast<double>(game::GameObjectsPool::Instance()->outsideCount());
