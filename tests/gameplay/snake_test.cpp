@@ -372,6 +372,7 @@ TEST_F(SnakeTest, ASnakeFromThePoolCrawlsOnlyItsNewLines) {
       {{{1}, {0, 1}, kGaps}, {{0}, {1}, {2, 3, 7}}},
       {{{0, 1, 0, 1}, {1, 1}}, {{1, 3}, {0, 1}}},
   };
+  SnakeController* before = nullptr;
   for (std::size_t r = 0; r < rounds.size(); ++r) {
     SCOPED_TRACE(r);
     std::vector<SnakeLine> lines;
@@ -380,6 +381,10 @@ TEST_F(SnakeTest, ASnakeFromThePoolCrawlsOnlyItsNewLines) {
     }
     SnakeController* snake = SnakeController::Add(std::span<const SnakeLine>(lines));
     ASSERT_NE(snake, nullptr);
+    if (before) {
+      EXPECT_EQ(snake, before) << "the same snake back from the pool";
+    }
+    before = snake;
     EXPECT_EQ(snake->gaps, rounds[r].openings);
     ASSERT_EQ(snake->lines.size(), lines.size());
     for (std::size_t i = 0; i < lines.size(); ++i) {
