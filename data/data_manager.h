@@ -126,6 +126,8 @@ class DataManager : public Singleton<DataManager> {
   int SectionsCountInBonusZone(int bonusZoneIndex) const;
   // Each section category as many times as its weight, to draw from uniformly. Never empty.
   std::vector<int> zoneSectionChances(int zoneIndex) const;
+  // The same into a list kept by the caller, which keeps its room from zone to zone.
+  void zoneSectionChances(int zoneIndex, std::vector<int>& categories) const;
 
   // ---- Coins, energy, spins, power-ups and revives (wallet). Buyers check the balance themselves. ----
 

@@ -45,8 +45,14 @@ int DataManager::SectionsCountInBonusZone(int bonusZoneIndex) const {
 }
 
 std::vector<int> DataManager::zoneSectionChances(int zoneIndex) const {
-  const Text weights = ItemOrLast(Keys::zoneSectionChances.Get(), zoneIndex);
   std::vector<int> categories;
+  zoneSectionChances(zoneIndex, categories);
+  return categories;
+}
+
+void DataManager::zoneSectionChances(int zoneIndex, std::vector<int>& categories) const {
+  const Text weights = ItemOrLast(Keys::zoneSectionChances.Get(), zoneIndex);
+  categories.clear();
   if (ItemCount(weights, kFieldSeparator) == kSectionCategories) {
     for (int category = 0; category < kSectionCategories; ++category) {
       const int weight = std::clamp(IntField(weights, category), 0, kMaxCategoryWeight);
@@ -54,7 +60,6 @@ std::vector<int> DataManager::zoneSectionChances(int zoneIndex) const {
     }
   }
   if (categories.empty()) categories.push_back(0);
-  return categories;
 }
 
 }  // namespace game

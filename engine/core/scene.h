@@ -129,6 +129,25 @@ inline void LoadScene(int index) {
 // The active objects with that tag, in hierarchy order.
 std::vector<GameObject*> FindObjectsWithTag(std::string_view tag);
 
+namespace detail {
+template <class Visit>
+void VisitTagged(const Transform& parent, std::string_view tag, Visit& visit) {
+  for (const Transform* child : parent.children()) {
+    GameObject& object = child->gameObject();
+    if (!object.activeInHierarchy()) continue;
+    if (object.tag() == tag) visit(object);
+    VisitTagged(*child, tag, visit);
+  }
+}
+}  // namespace detail
+
+// The same objects in the same order, handed to `visit` without building a list, for steady play. The
+// visit must not add, remove or move objects.
+template <class Visit>
+void ForEachObjectWithTag(std::string_view tag, Visit&& visit) {
+  detail::VisitTagged(Service<Scene>().top(), tag, visit);
+}
+
 // The first component of that type on an active object, in hierarchy order.
 template <class T>
 T* FindObjectOfType() {

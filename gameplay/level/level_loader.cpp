@@ -608,8 +608,18 @@ void LevelLoader::AddBonusHall(int x, int y, int wallsIndex) {
 
 // ---- Extra bricks and coins ----
 
-void LevelLoader::AddExtraBricks(engine::Vec2 fromPosition, int count, const SectionSettings& settings) {
+std::vector<engine::Handle<engine::GameObject>> LevelLoader::TakeBrickRow() {
   std::vector<engine::Handle<engine::GameObject>> bricks;
+  if (!spareBrickRows_.empty()) {
+    bricks = std::move(spareBrickRows_.back());
+    spareBrickRows_.pop_back();
+    bricks.clear();
+  }
+  return bricks;
+}
+
+void LevelLoader::AddExtraBricks(engine::Vec2 fromPosition, int count, const SectionSettings& settings) {
+  std::vector<engine::Handle<engine::GameObject>> bricks = TakeBrickRow();
   bricks.reserve(static_cast<std::size_t>(std::max(count, 0)));
   for (int i = 0; i < count; ++i) {
     GameSuperObject* wall =
@@ -620,7 +630,11 @@ void LevelLoader::AddExtraBricks(engine::Vec2 fromPosition, int count, const Sec
       controller->SetQuartersShown(false);
     bricks.emplace_back(wall->gameObject());
   }
-  if (!bricks.empty()) StartCoroutine(RevealBricks(std::move(bricks)));
+  if (bricks.empty()) {
+    spareBrickRows_.push_back(std::move(bricks));
+  } else {
+    StartCoroutine(RevealBricks(std::move(bricks)));
+  }
 }
 
 void LevelLoader::AddExtraBrick(int tIndex, const SectionSettings& settings, int layer,
@@ -635,7 +649,9 @@ void LevelLoader::AddExtraBrick(int tIndex, const SectionSettings& settings, int
   if (layer > 0) wall->gameObject().setLayer(layer);
   if (auto* controller = wall->gameObject().GetComponent<WallController>())
     controller->SetQuartersShown(false);
-  StartCoroutine(RevealBricks({engine::Handle<engine::GameObject>(wall->gameObject())}));
+  std::vector<engine::Handle<engine::GameObject>> bricks = TakeBrickRow();
+  bricks.emplace_back(wall->gameObject());
+  StartCoroutine(RevealBricks(std::move(bricks)));
 }
 
 engine::Routine LevelLoader::RevealBricks(std::vector<engine::Handle<engine::GameObject>> bricks) {
@@ -668,6 +684,8 @@ engine::Routine LevelLoader::RevealBricks(std::vector<engine::Handle<engine::Gam
     --left;
     ++right;
   }
+  // Its room serves the next row.
+  spareBrickRows_.push_back(std::move(bricks));
 }
 
 void LevelLoader::AddCoinAtPosition(engine::Vec2 tilePosition) {

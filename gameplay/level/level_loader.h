@@ -72,6 +72,8 @@ class LevelLoader : public engine::Component {
   void OnEnable() override;
   void StartBuilding();
   engine::Routine AddTilesRoutine();
+  // An empty list for a reveal, with the room of one that is over.
+  std::vector<engine::Handle<engine::GameObject>> TakeBrickRow();
   engine::Routine RevealBricks(std::vector<engine::Handle<engine::GameObject>> bricks);
 
   // Takes an object from the pool and puts it at a tile of the section being built; null without template.
@@ -105,8 +107,9 @@ class LevelLoader : public engine::Component {
   int width_ = 0;
   int height_ = 0;
   Tiles tiles_;
-  Tiles scratch_;           // flood fills
-  std::vector<int> stack_;  // flood fills
+  Tiles scratch_;                                                                // flood fills
+  std::vector<int> stack_;                                                       // flood fills
+  std::vector<std::vector<engine::Handle<engine::GameObject>>> spareBrickRows_;  // handed back by reveals
   std::vector<int> coinPositions_;
   std::vector<int> gaps_;                               // a story snake's line
   std::vector<std::pair<int, int>> rotorTiles_;         // tile index, turning direction

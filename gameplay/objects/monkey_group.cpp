@@ -57,9 +57,10 @@ void MonkeyGroup::Add(int monkeyCount, float offsetX, engine::Random& random) {
 void MonkeyGroup::RemoveAll() {
   RunContext* run = RunContext::instance.get();
   if (!run) return;
-  // A monkey still above the view leaves the list at once.
-  const std::vector<engine::Transform*> children(run->transform().children().begin(),
-                                                 run->transform().children().end());
+  // A monkey still above the view leaves the list at once, so the walk goes over a copy, kept with its
+  // room from one zone to the next.
+  static std::vector<engine::Transform*> children;
+  children.assign(run->transform().children().begin(), run->transform().children().end());
   for (engine::Transform* child : children) {
     auto* monkey = child->gameObject().GetComponent<MonkeyController>();
     if (monkey && child->gameObject().tag() == "monkey" && !monkey->removed()) monkey->CancelAttack();

@@ -20,6 +20,10 @@ PartInfo::PartInfo(engine::GameObject& o, float k)
       controller(o.GetComponent<SnakePartController>()) {}
 
 SnakeController* SnakeController::Add(std::vector<SnakeLine> lines) {
+  return Add(std::span<const SnakeLine>(lines));
+}
+
+SnakeController* SnakeController::Add(std::span<const SnakeLine> from) {
   RunContext* run = RunContext::instance.get();
   if (!run) return nullptr;
   engine::GameObject& object =
@@ -27,9 +31,37 @@ SnakeController* SnakeController::Add(std::vector<SnakeLine> lines) {
   object.transform().SetParent(&run->transform(), false);
   auto* snake = object.GetComponent<SnakeController>();
   if (!snake) return nullptr;
-  snake->lines = std::move(lines);
+  snake->CopyLines(from);
   snake->Reset();
   return snake;
+}
+
+void SnakeController::CopyLines(std::span<const SnakeLine> from) {
+  while (lines.size() > from.size()) {
+    spareLines_.push_back(std::move(lines.back()));
+    lines.pop_back();
+  }
+  while (lines.size() < from.size()) {
+    if (spareLines_.empty()) {
+      lines.emplace_back();
+    } else {
+      lines.push_back(std::move(spareLines_.back()));
+      spareLines_.pop_back();
+    }
+  }
+  for (std::size_t i = 0; i < from.size(); ++i) {
+    lines[i].firstBrick = from[i].firstBrick;
+    lines[i].gaps.assign(from[i].gaps.begin(), from[i].gaps.end());
+    lines[i].direction = from[i].direction;
+  }
+}
+
+void SnakeController::ClearGaps() {
+  for (std::vector<int>& openings : gaps) {
+    openings.clear();
+    spareGaps_.push_back(std::move(openings));
+  }
+  gaps.clear();
 }
 
 SnakeController* SnakeController::Owner(const engine::GameObject& part) {
@@ -54,9 +86,15 @@ void SnakeController::OnReset() {
   shakeScreenTimer = shakeScreenTimeout;
   frameUpdateTimer = frameUpdateTimeout;
   frameIndex = 0;
-  gaps.clear();
+  ClearGaps();
   for (const SnakeLine& line : lines) {
-    std::vector<int>& openings = gaps.emplace_back();
+    if (spareGaps_.empty()) {
+      gaps.emplace_back();
+    } else {
+      gaps.push_back(std::move(spareGaps_.back()));
+      spareGaps_.pop_back();
+    }
+    std::vector<int>& openings = gaps.back();
     for (std::size_t k = 0; k < line.gaps.size(); ++k) {
       if (line.gaps[k] > 0) openings.push_back(static_cast<int>(k));
     }
@@ -230,7 +268,7 @@ void SnakeController::OnRemove(bool addEffect) {
   moveAudioSource = nullptr;
   for (std::size_t i = 0; i < lines.size(); ++i) SetSnakeExit(i, false);
   ClearParts(addEffect);
-  gaps.clear();
+  ClearGaps();
 }
 
 void BuildSnakeTemplate(engine::GameObject& root) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include "engine/audio/audio.h"
@@ -27,6 +28,8 @@ class SnakeController : public GameSuperObject {
  public:
   // A pooled snake under the game layer crawling these lines; null when there is no live run.
   static SnakeController* Add(std::vector<SnakeLine> lines);
+  // The same with a copy of the lines, made in the snake's kept room.
+  static SnakeController* Add(std::span<const SnakeLine> lines);
   // The snake an opening belongs to; null for anything else.
   static SnakeController* Owner(const engine::GameObject& part);
 
@@ -69,6 +72,8 @@ class SnakeController : public GameSuperObject {
   void OnRemove(bool addEffect) override;
 
  private:
+  void CopyLines(std::span<const SnakeLine> from);
+  void ClearGaps();
   // A line the snake can crawl: it starts from a wall and has an opening to come out of.
   bool Usable(std::size_t index) const;
   void PrepareLine();
@@ -79,6 +84,10 @@ class SnakeController : public GameSuperObject {
   float Loudness() const;
   void SetMoveVolume(float volume);
   void ExitSound() const;
+
+  // Lines and openings lists put by, room and all, for the next lines: a pooled snake comes back often.
+  std::vector<SnakeLine> spareLines_;
+  std::vector<std::vector<int>> spareGaps_;
 };
 
 void BuildSnakeTemplate(engine::GameObject& root);

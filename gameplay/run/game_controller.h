@@ -169,12 +169,16 @@ class GameController : public engine::Component, public RunDriverRole {
   // A group of monkeys; a count of 0 lets the zone decide.
   void AddMonkeys(int monkeyCount, float offsetX);
   void RemoveMonkeys();
-  void AddSnakes(std::vector<SnakeLine> sLines);
+  // The snake copies the lines.
+  void AddSnakes(std::span<const SnakeLine> sLines);
   void RemoveSnakes();
   // The crawl line along a ray's hits, nearest first, from their local x; none without an opening or when
   // it would start on anything but a plain wall (a cannon, a rotor's pivot).
   static std::optional<SnakeLine> SnakeLineFromHits(std::span<const engine::Handle<engine::GameObject>> walls,
                                                     std::span<const float> wallsX, engine::Vec2 direction);
+  // The same into a line kept by the caller, reusing its room; false for none.
+  static bool SnakeLineFromHits(std::span<const engine::Handle<engine::GameObject>> walls,
+                                std::span<const float> wallsX, engine::Vec2 direction, SnakeLine& line);
 
   float monkeyCooldown() const { return monkeyCooldown_; }
   float snakeCooldown() const { return snakeCooldown_; }
@@ -344,6 +348,10 @@ class GameController : public engine::Component, public RunDriverRole {
   ObjectRef activeSnake_;
   std::vector<engine::Handle<engine::GameObject>> rayWalls_;  // a snake line's hits, kept between lines
   std::vector<float> rayWallsX_;
+  std::vector<SnakeLine>
+      snakeLines_;  // a group's lines, kept with their room; the first snakeLinesCount_ count
+  std::size_t snakeLinesCount_ = 0;
+  std::vector<engine::Handle<engine::GameObject>> snakesFound_;
 
   SoundController* sc_ = nullptr;
 };

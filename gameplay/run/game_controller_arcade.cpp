@@ -202,8 +202,7 @@ SectionIndex GameController::CalculateNextGameSection() {
 
 void GameController::SetZoneIndex(int zoneIndex) {
   currentZone_ = zoneIndex;
-  zoneSectionsChances_ = dm_->zoneSectionChances(zoneIndex);
-  if (zoneSectionsChances_.empty()) zoneSectionsChances_.push_back(0);
+  dm_->zoneSectionChances(zoneIndex, zoneSectionsChances_);
 
   std::array<SectionType, 4> hazards{SectionType::Spikes, SectionType::Bats, SectionType::Cannons,
                                      SectionType::Fishes};

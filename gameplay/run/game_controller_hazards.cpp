@@ -45,8 +45,8 @@ void GameController::RemoveMonkeys() {
   MonkeyGroup::RemoveAll();
 }
 
-void GameController::AddSnakes(std::vector<SnakeLine> sLines) {
-  if (SnakeController* snake = SnakeController::Add(std::move(sLines))) {
+void GameController::AddSnakes(std::span<const SnakeLine> sLines) {
+  if (SnakeController* snake = SnakeController::Add(sLines)) {
     activeSnake_ = snake->gameObject();
   }
 }
@@ -54,8 +54,12 @@ void GameController::AddSnakes(std::vector<SnakeLine> sLines) {
 void GameController::RemoveSnakes() {
   generateSnakesSections_ = false;
   bool found = false;
-  for (engine::GameObject* object : engine::FindObjectsWithTag("snakeContaner")) {
-    auto* snake = object->GetComponent<SnakeController>();
+  // Gathered first: a removed snake leaves the tree being visited.
+  snakesFound_.clear();
+  engine::ForEachObjectWithTag("snakeContaner",
+                               [this](engine::GameObject& object) { snakesFound_.emplace_back(object); });
+  for (const engine::Handle<engine::GameObject>& object : snakesFound_) {
+    auto* snake = object ? object->GetComponent<SnakeController>() : nullptr;
     if (!snake || snake->removed()) continue;
     if (!found) snakeCooldown_ = Tuned(dm_->snakeCooldown(currentZone_), dm_->snakeCooldownVar(currentZone_));
     found = true;
@@ -88,8 +92,7 @@ void GameController::AddSnakesGroup() {
   const int lines = random_.Range(dm_->snakeCyclesMin(currentZone_), dm_->snakeCyclesMax(currentZone_) + 1);
   const int spacing = random_.Range(dm_->snakeOffsetMin(currentZone_), dm_->snakeOffsetMax(currentZone_) + 1);
 
-  std::vector<SnakeLine> sLines;
-  sLines.reserve(static_cast<std::size_t>(std::max(lines, 0)));
+  snakeLinesCount_ = 0;
   const engine::Vec2 layerAt = transform().position();
   auto& physics = engine::Service<engine::Physics>();
   for (int i = 0; i < lines; ++i) {
@@ -102,11 +105,12 @@ void GameController::AddSnakesGroup() {
       rayWalls_.emplace_back(wall);
       rayWallsX_.push_back(wall.transform().localPosition().x);
     }
-    if (auto line = SnakeLineFromHits(rayWalls_, rayWallsX_, d)) sLines.push_back(std::move(*line));
+    if (snakeLinesCount_ == snakeLines_.size()) snakeLines_.emplace_back();
+    if (SnakeLineFromHits(rayWalls_, rayWallsX_, d, snakeLines_[snakeLinesCount_])) ++snakeLinesCount_;
     p.y += static_cast<float>(spacing) * tileSize_;
     d = -d;
   }
-  if (!sLines.empty()) AddSnakes(std::move(sLines));
+  if (snakeLinesCount_ > 0) AddSnakes(std::span<const SnakeLine>(snakeLines_.data(), snakeLinesCount_));
 
   snakesSectionsOffset_.y = p.y + kNextGroupTiles * tileSize_;
   if (--snakesCount_ <= 0) {
@@ -118,9 +122,18 @@ void GameController::AddSnakesGroup() {
 std::optional<SnakeLine> GameController::SnakeLineFromHits(
     std::span<const engine::Handle<engine::GameObject>> walls, std::span<const float> wallsX,
     engine::Vec2 direction) {
+  SnakeLine line;
+  if (!SnakeLineFromHits(walls, wallsX, direction, line)) return std::nullopt;
+  return line;
+}
+
+bool GameController::SnakeLineFromHits(std::span<const engine::Handle<engine::GameObject>> walls,
+                                       std::span<const float> wallsX, engine::Vec2 direction,
+                                       SnakeLine& line) {
   const float tile = DataManager::tileSize;
   const std::size_t count = std::min(walls.size(), wallsX.size());
-  SnakeLine line;
+  line.firstBrick = nullptr;
+  line.gaps.clear();
   line.direction = direction;
   for (std::size_t j = 1; j < count; ++j) {
     const int n = static_cast<int>((std::abs(wallsX[j] - wallsX[j - 1]) + tile / 2) / tile);
@@ -138,10 +151,7 @@ std::optional<SnakeLine> GameController::SnakeLineFromHits(
   while (!line.gaps.empty() && line.gaps.back() == 0) line.gaps.pop_back();
   // A ray that met nothing, a row without an opening, or one that starts on a cannon or a rotor's pivot
   // gives the snake nowhere to come out.
-  if (line.gaps.empty() || !line.firstBrick || !line.firstBrick->GetComponent<WallController>()) {
-    return std::nullopt;
-  }
-  return line;
+  return !line.gaps.empty() && line.firstBrick && line.firstBrick->GetComponent<WallController>();
 }
 
 }  // namespace game

@@ -266,6 +266,9 @@ TEST_F(SceneTest, FindsOnlyActiveObjectsInHierarchyOrder) {
   first->transform().SetAsFirstSibling();
 
   EXPECT_THAT(FindObjectsWithTag("bat"), ElementsAre(parent, first, second, last));
+  std::vector<GameObject*> visited;
+  ForEachObjectWithTag("bat", [&](GameObject& object) { visited.push_back(&object); });
+  EXPECT_THAT(visited, ElementsAre(parent, first, second, last)) << "the visit without a list";
   EXPECT_EQ(second->transform().siblingIndex(), 1);
   EXPECT_EQ(&FindObjectOfType<Wiring>()->gameObject(), parent);
   EXPECT_EQ(FindObjectOfType<Probe>(), nullptr);

@@ -757,6 +757,8 @@ TEST_F(SnakeLineTest, OpeningsBetweenWallsBecomeTheLinesGaps) {
       {"nothing hit", {}, -1, -1, {}},
       {"a cannon before the opening", {0, 1, 2, 5}, 2, -1, {}},
   };
+  SnakeLine kept;  // filled row after row, as the director reuses its lines
+  kept.gaps = {1, 0, 1, 1};
   for (const Case& c : cases) {
     std::vector<engine::Handle<engine::GameObject>> walls;
     std::vector<float> xs;
@@ -768,6 +770,11 @@ TEST_F(SnakeLineTest, OpeningsBetweenWallsBecomeTheLinesGaps) {
       xs.push_back(object.transform().localPosition().x);
     }
     const auto line = GameController::SnakeLineFromHits(walls, xs, {-1, 0});
+    EXPECT_EQ(GameController::SnakeLineFromHits(walls, xs, {-1, 0}, kept), line.has_value()) << c.row;
+    if (line) {
+      EXPECT_EQ(kept.firstBrick, line->firstBrick) << c.row;
+      EXPECT_EQ(kept.gaps, line->gaps) << c.row << ": nothing left of the line before";
+    }
     if (c.firstBrick < 0) {
       EXPECT_FALSE(line.has_value()) << c.row;
       continue;

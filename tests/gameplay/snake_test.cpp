@@ -2,6 +2,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <span>
 #include <vector>
 
 #include "data/keys.h"
@@ -357,6 +358,43 @@ TEST_F(SnakeTest, APlayerFarAboveLeavesTheSnakeBehind) {
   sim.Step(2);
   EXPECT_TRUE(snake->removed());
   EXPECT_FALSE(first.snakeExit);
+}
+
+// A pooled snake comes back with other lines, more or fewer: it keeps nothing of the ones before.
+TEST_F(SnakeTest, ASnakeFromThePoolCrawlsOnlyItsNewLines) {
+  struct Round {
+    std::vector<std::vector<int>> lineGaps;
+    std::vector<std::vector<int>> openings;
+  };
+  const std::vector<Round> rounds{
+      {{kGaps, {0, 1, 1}}, {{2, 3, 7}, {1, 2}}},
+      {{{0, 0, 1}}, {{2}}},
+      {{{1}, {0, 1}, kGaps}, {{0}, {1}, {2, 3, 7}}},
+      {{{0, 1, 0, 1}, {1, 1}}, {{1, 3}, {0, 1}}},
+  };
+  SnakeController* before = nullptr;
+  for (std::size_t r = 0; r < rounds.size(); ++r) {
+    SCOPED_TRACE(r);
+    std::vector<SnakeLine> lines;
+    for (std::size_t i = 0; i < rounds[r].lineGaps.size(); ++i) {
+      lines.push_back(Line(Wall(0, static_cast<float>(i)), rounds[r].lineGaps[i]));
+    }
+    SnakeController* snake = SnakeController::Add(std::span<const SnakeLine>(lines));
+    ASSERT_NE(snake, nullptr);
+    if (before) {
+      EXPECT_EQ(snake, before) << "the same snake back from the pool";
+    }
+    before = snake;
+    EXPECT_EQ(snake->gaps, rounds[r].openings);
+    ASSERT_EQ(snake->lines.size(), lines.size());
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+      EXPECT_EQ(snake->lines[i].firstBrick, lines[i].firstBrick);
+      EXPECT_EQ(snake->lines[i].gaps, lines[i].gaps);
+    }
+    EXPECT_EQ(snake->snakeParts.size(), rounds[r].openings.front().size());
+    snake->RemoveWithEffect(false);
+    sim.Step();
+  }
 }
 
 // Lines the snake cannot crawl are passed by; a snake left with none goes without harm.
