@@ -102,11 +102,14 @@ class HazardWatch {
     return length;
   }
 
-  // A step of more than a tile is a portal's: it takes no time.
+  // A step of more than a tile is a portal's: the climber holds a few frames on either side of it, which
+  // counts here as the way it would have dashed meanwhile.
   double StepLength(engine::Vec2 d) const {
     const double length = std::sqrt(d.x * d.x + d.y * d.y);
-    return length > kPortalStepTiles * tile_ ? 0 : length;
+    return IsPortalStep(length) ? kPortalHoldSeconds * speed_ : length;
   }
+
+  bool IsPortalStep(double length) const { return length > kPortalStepTiles * tile_; }
 
   bool Clear(const std::vector<engine::Vec2>& dash, const std::vector<engine::Vec2>& next,
              const std::vector<Seen>& before, const std::vector<Seen>& after) const {
@@ -158,7 +161,10 @@ class HazardWatch {
     for (std::size_t i = 1; i < dash.size(); ++i) {
       const engine::Vec2 d = dash[i] - dash[i - 1];
       const double step = StepLength(d);
-      if (left < step) return dash[i - 1] + d * static_cast<float>(left / step);
+      if (left < step) {
+        if (IsPortalStep(std::sqrt(d.x * d.x + d.y * d.y))) return left < step / 2 ? dash[i - 1] : dash[i];
+        return dash[i - 1] + d * static_cast<float>(left / step);
+      }
       left -= step;
     }
     return dash.back();
@@ -174,6 +180,7 @@ class HazardWatch {
   static constexpr double kImminentSeconds = 0.3;
   static constexpr double kStepSeconds = 0.01;
   static constexpr float kPortalStepTiles = 1.5f;
+  static constexpr double kPortalHoldSeconds = 4 * Simulation::kFrameSeconds;
   static constexpr float kPlayerHalfTiles = 0.42f;
   static constexpr float kTouchMarginTiles = 0.08f;
 

@@ -80,21 +80,24 @@ class VolleyWatch {
       for (const Bat& bat : bats_) {
         if (Within(player, BatAt(bat, t), kBatReachTiles)) return t;
       }
+      // The climber sets off a few frames after the swipe: what strikes fast may find it still there.
+      const engine::Vec2 lateStart = playerAt(std::max(0.0, t - kSetOffSeconds));
       for (const Rock& rock : rocks_) {
         const double falling = t - rock.dropIn;
         if (falling < 0) continue;
         const engine::Vec2 at =
             rock.at -
             engine::Vec2{0, static_cast<float>(rock.speed * falling + kRockFall / 2 * falling * falling)};
-        if (Within(player, at, kRockReachTiles)) return t;
+        if (Within(player, at, kRockReachTiles) || Within(lateStart, at, kRockReachTiles)) return t;
       }
       for (const Cannon& cannon : cannons_) {
         // From the last volley on: its bullet may have been fired between two looks, too late to be
         // seen moving.
         for (double shot = cannonsNext_ - cannonsCycle_; shot <= t; shot += cannonsCycle_) {
           const float flown = static_cast<float>((t - shot) * kBulletSpeed);
+          const engine::Vec2 bullet = cannon.muzzle + cannon.direction * flown;
           if (flown <= cannon.reach &&
-              Within(player, cannon.muzzle + cannon.direction * flown, kBulletReachTiles))
+              (Within(player, bullet, kBulletReachTiles) || Within(lateStart, bullet, kBulletReachTiles)))
             return t;
         }
       }
@@ -301,6 +304,7 @@ class VolleyWatch {
   static constexpr float kBatReachTiles = 0.9f;       // the bat's body and the climber's, with a margin
   static constexpr int kBatTurnsLooked = 8;
   static constexpr float kRockReachTiles = 0.8f;  // the rock's body and the climber's, with a margin
+  static constexpr double kSetOffSeconds = 0.06;  // from the swipe's start to the climber's
   static constexpr double kRockSpeedInit = 0.36;  // world units a second
   static constexpr double kRockFall = 3;          // world units a second, each second
   static constexpr float kMonkeyDescent = 1;      // world units a second
