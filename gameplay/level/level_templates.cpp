@@ -79,9 +79,10 @@ void SetLevelTemplates(LevelLoader& loader) {
 void PreloadWorldObjects() {
   using engine::Template;
   auto& pool = *GameObjectsPool::Instance();
-  // An arcade zone's sections and a bonus door's 228-wall hall keep up to 629 walls of the style in force out
-  // at once (an hour of play by the test bot), and every style takes its turn.
-  for (int style = 0; style < kWallStyles; ++style) pool.PreloadGameObjects(WallTemplate(style), 650);
+  // An arcade zone's sections and a bonus door's 228-wall hall keep up to about 700 walls of the style in force
+  // out at once (an hour of play by the test bot, counting the walls made between its samples), and every style
+  // takes its turn.
+  for (int style = 0; style < kWallStyles; ++style) pool.PreloadGameObjects(WallTemplate(style), 720);
   // The counts of the start-up table, raised where an hour of arcade play had more out at once.
   const std::pair<engine::TemplateBuilder, int> kCounts[] = {
       {&BuildWallBonusTemplate, 400},
@@ -101,7 +102,7 @@ void PreloadWorldObjects() {
       {&BuildFishTemplate, 20},
       {&BuildTeethTemplate, 10},
       {&BuildPortalTemplate, 30},
-      {&BuildTramplinTemplate, 64},
+      {&BuildTramplinTemplate, 72},
       {&BuildPlatformTemplate, 10},
       {&BuildPlatformBrickTemplate, 30},
       {&BuildCoinAddictTemplate, 2},
@@ -112,6 +113,10 @@ void PreloadWorldObjects() {
       {&BuildMonkeyTemplate, 3},
       {&BuildSnakeTemplate, 2},
       {&BuildSnakePartTemplate, 25},
+      {&BuildSnakeExitEffectTemplate, 6},
+      {&BuildSnakeExitUpEffectTemplate, 6},
+      {&BuildSnakeWallDamageEffectTemplate, 12},
+      {&BuildSnakeDestroyEffectTemplate, 5},
       {&BuildBulletTemplate, 10},
       {&BuildSpikesMTemplate, 10},
       {&BuildTriggerMonkeyTemplate, 10},

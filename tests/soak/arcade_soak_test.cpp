@@ -225,8 +225,9 @@ TEST(ArcadeSoakTest, AnHourOfArcadePlayRunsWithoutFaultsAndWithinThePool) {
   EXPECT_LE(hour.mostLive, game::GameObjectsPool::kOutsideCapacity);
 }
 
-// Past the first zone nothing is allocated and the scene and the heap stay as they were. Off until the
-// walls that the bot's hour still makes past the pre-fill are found out (see the printed growth).
+// Past the first zone nothing is allocated and the scene and the heap stay as they were. Off while the
+// climber's own effects and trail, which the pool does not pre-fill, are still made on their first use past
+// the first zone (about 110 allocations; see the printed growth).
 TEST(ArcadeSoakTest, DISABLED_AnHourOfArcadePlayAllocatesNothingPastTheFirstZone) {
   const Hour hour = PlayAnHour();
   ASSERT_TRUE(hour.warmedUp) << "the bot never left the first zone";
