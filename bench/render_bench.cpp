@@ -66,6 +66,24 @@ constexpr int kTileColumns = 30;
 constexpr int kTileRows = 50;
 constexpr int kMovingSprites = 50;
 constexpr int kLavaBands = 24;
+
+// Moves the coins and enemies around the view, as the busy part of a frame.
+void MoveAroundView(const std::vector<engine::SpriteRenderer*>& moving, engine::Vec2 view, int frame) {
+  for (std::size_t i = 0; i < moving.size(); ++i) {
+    const float phase = static_cast<float>(frame + 7 * static_cast<int>(i));
+    moving[i]->transform().setLocalPosition(
+        view + engine::Vec2{std::sin(phase * 0.05f) * 0.7f, std::cos(phase * 0.031f) * 1.3f});
+  }
+}
+
+// The lava: bands of colour from the bottom edge up.
+void DrawLavaBands() {
+  engine::DrawList& world = engine::Service<engine::Renderer>().world();
+  for (int band = 0; band < kLavaBands; ++band) {
+    world.Fill({0, band * 8.0f, engine::kScreenRect.width, 8},
+               engine::Color::Hex(0xff3000).WithAlpha(1 - band / float{kLavaBands}));
+  }
+}
 constexpr int kHudPanels = 12;
 
 // An arcade frame: 1,500 tinted walls of four quarters each, all in view and marked static, 50 coins that
@@ -105,19 +123,9 @@ struct ArcadeStage : test::Stage {
   void Frame() {
     ++frame;
     if (scrolling) camera.transform().setLocalPosition({0, frame * 0.002f});
-    const engine::Vec2 view = camera.transform().position();
-    for (std::size_t i = 0; i < moving.size(); ++i) {
-      const float phase = static_cast<float>(frame + 7 * i);
-      moving[i]->transform().setLocalPosition(
-          view + engine::Vec2{std::sin(phase * 0.05f) * 0.7f, std::cos(phase * 0.031f) * 1.3f});
-    }
+    MoveAroundView(moving, camera.transform().position(), frame);
     Step();
-    // The lava: bands of colour from the bottom edge up.
-    engine::DrawList& world = engine::Service<engine::Renderer>().world();
-    for (int band = 0; band < kLavaBands; ++band) {
-      world.Fill({0, band * 8.0f, engine::kScreenRect.width, 8},
-                 engine::Color::Hex(0xff3000).WithAlpha(1 - band / float{kLavaBands}));
-    }
+    DrawLavaBands();
   }
 
   bool scrolling;
@@ -219,18 +227,9 @@ struct HallStage : test::Stage {
       for (std::size_t i = static_cast<std::size_t>(frame) % 6; i < walls.size(); i += 6)
         walls[i]->color = colour;
     }
-    const engine::Vec2 view = camera.transform().position();
-    for (std::size_t i = 0; i < moving.size(); ++i) {
-      const float phase = static_cast<float>(frame + 7 * static_cast<int>(i));
-      moving[i]->transform().setLocalPosition(
-          view + engine::Vec2{std::sin(phase * 0.05f) * 0.7f, std::cos(phase * 0.031f) * 1.3f});
-    }
+    MoveAroundView(moving, camera.transform().position(), frame);
     Step();
-    engine::DrawList& world = engine::Service<engine::Renderer>().world();
-    for (int band = 0; band < kLavaBands; ++band) {
-      world.Fill({0, band * 8.0f, engine::kScreenRect.width, 8},
-                 engine::Color::Hex(0xff3000).WithAlpha(1 - band / float{kLavaBands}));
-    }
+    DrawLavaBands();
   }
 
   Mode mode;
