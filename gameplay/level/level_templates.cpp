@@ -37,6 +37,9 @@
 #include "gameplay/objects/trigger_monkey.h"
 #include "gameplay/objects/trigger_snake.h"
 #include "gameplay/objects/wall_controller.h"
+#include "gameplay/player/player_controller.h"
+#include "gameplay/run/game_controller.h"
+#include "gameplay/run/game_layer_template.h"
 
 namespace game {
 
@@ -79,9 +82,9 @@ void SetLevelTemplates(LevelLoader& loader) {
 void PreloadWorldObjects() {
   using engine::Template;
   auto& pool = *GameObjectsPool::Instance();
-  // An arcade zone's sections and a bonus door's 228-wall hall keep up to about 700 walls of the style in force
-  // out at once (an hour of play by the test bot, counting the walls made between its samples), and every style
-  // takes its turn.
+  // An arcade zone's sections and a bonus door's 228-wall hall keep up to about 700 walls of the style in
+  // force out at once (an hour of play by the test bot, counting the walls made between its samples), and
+  // every style takes its turn.
   for (int style = 0; style < kWallStyles; ++style) pool.PreloadGameObjects(WallTemplate(style), 720);
   // The counts of the start-up table, raised where an hour of arcade play had more out at once.
   const std::pair<engine::TemplateBuilder, int> kCounts[] = {
@@ -132,6 +135,17 @@ void PreloadWorldObjects() {
       {&BuildPowerupPickEffectTemplate, 5},
   };
   for (const auto& [build, count] : kCounts) pool.PreloadGameObjects(Template(build), count);
+  // The climber's own effects and trail hang on the game layer's template; a run with revives and portals
+  // keeps a few of each out at once.
+  if (const auto* driver = Template(&BuildGameLayer).GetComponent<GameController>()) {
+    if (const PlayerController* player = driver->playerController.get()) {
+      for (const auto* effect :
+           {&player->jumpEffectTemplate, &player->landingEffectTemplate, &player->deathEffectTemplate,
+            &player->saveEffectTemplate, &player->portalEterEffectTemplate, &player->trailTemplate}) {
+        if (*effect) pool.PreloadGameObjects(**effect, 4);
+      }
+    }
+  }
 }
 
 }  // namespace game

@@ -225,9 +225,10 @@ TEST(ArcadeSoakTest, AnHourOfArcadePlayRunsWithoutFaultsAndWithinThePool) {
   EXPECT_LE(hour.mostLive, game::GameObjectsPool::kOutsideCapacity);
 }
 
-// Past the first zone nothing is allocated and the scene and the heap stay as they were. Off while the
-// climber's own effects and trail, which the pool does not pre-fill, are still made on their first use past
-// the first zone (about 110 allocations; see the printed growth).
+// Past the first zone nothing is allocated and the scene and the heap stay as they were. Off while lists
+// still grow to their highest in the first minutes past the first zone (about 70 allocations: the children
+// of a section's holder, the scene's lists of components, the cannons' volley listeners, a glyph drawn for
+// the first time); the rest of the hour allocates nothing and the pool makes no new object.
 TEST(ArcadeSoakTest, DISABLED_AnHourOfArcadePlayAllocatesNothingPastTheFirstZone) {
   const Hour hour = PlayAnHour();
   ASSERT_TRUE(hour.warmedUp) << "the bot never left the first zone";
