@@ -26,6 +26,7 @@ class HazardWatch {
   static constexpr std::array<std::string_view, 4> kTags = {"bullet", "fishSpikes", "lightBall", "teeth"};
   // Spikes kill too, but only those that a rotor turns are a matter of timing.
   static constexpr std::string_view kMovingOnlyTag = "spikes";
+  static constexpr std::string_view kRockTag = "rock";
   // The time between the two looks that give an object's speed.
   static constexpr double kLookSeconds = 0.05;
 
@@ -36,18 +37,20 @@ class HazardWatch {
   void Landed(engine::Vec2 at) { volleys_.Landed(at); }
 
   // Steps until the dash along the points (its start first) looks clear; false when it never does within
-  // the limit. The dash is taken as starting right after the last look. The next dash, when there is one,
-  // is looked at for what strikes on a clock, after a player's pause: a stop between two strikes must be
-  // reached at a moment that leaves time to leave it.
+  // the limit. The dash is taken as starting right after the last look. The dashes that follow it, when there
+  // are any, are looked at after a player's pause each: the next for what strikes on a clock, as a stop
+  // between two strikes must be reached at a moment that leaves time to leave it; all of them for the rocks,
+  // which fall once each and so are worth waiting out where a zigzag crosses their columns.
   // Waits as well until the way is ready, when told what makes it so.
-  bool WaitUntilClear(const std::vector<engine::Vec2>& dash, const std::vector<engine::Vec2>& next = {},
+  bool WaitUntilClear(const std::vector<engine::Vec2>& dash,
+                      const std::vector<std::vector<engine::Vec2>>& ahead = {},
                       const std::function<bool()>& ready = {}, double limitSeconds = 12) {
     for (double waited = 0; waited <= limitSeconds; waited += kLookSeconds) {
       const std::vector<Seen> before = Look();
       simulation_.Run(kLookSeconds);
       const std::vector<Seen> after = Look();
       volleys_.Look();
-      if ((!ready || ready()) && Clear(dash, next, before, after)) return true;
+      if ((!ready || ready()) && Clear(dash, ahead, before, after)) return true;
     }
     return false;
   }
@@ -57,9 +60,13 @@ class HazardWatch {
   static std::string NearestTo(engine::Vec2 at, float tile) {
     std::string nearest;
     float best = 0;
-    for (const Seen& seen : Look()) {
-      const float distance = (seen.object->transform().position() - at).magnitude();
-      if (nearest.empty() || distance < best) nearest = seen.object->tag(), best = distance;
+    std::vector<Seen> seen = Look();
+    // Rocks are foreseen by the volley watch, but they kill too.
+    for (engine::GameObject* rock : engine::FindObjectsWithTag(kRockTag))
+      seen.push_back({rock, rock->transform().position()});
+    for (const Seen& one : seen) {
+      const float distance = (one.object->transform().position() - at).magnitude();
+      if (nearest.empty() || distance < best) nearest = one.object->tag(), best = distance;
     }
     if (nearest.empty()) return nearest;
     const int tenths = static_cast<int>(std::lround(best / tile * 10));
@@ -111,12 +118,12 @@ class HazardWatch {
 
   bool IsPortalStep(double length) const { return length > kPortalStepTiles * tile_; }
 
-  bool Clear(const std::vector<engine::Vec2>& dash, const std::vector<engine::Vec2>& next,
+  bool Clear(const std::vector<engine::Vec2>& dash, const std::vector<std::vector<engine::Vec2>>& ahead,
              const std::vector<Seen>& before, const std::vector<Seen>& after) const {
     const double dashSeconds = Length(dash) / speed_;
     const double seconds = dashSeconds + kLingerSeconds;
     const double hit = FirstHit(dash, seconds, before, after);
-    if (hit > seconds && NextClear(dash, next)) return true;
+    if (hit > seconds && NextClear(dash, ahead) && RocksClearAhead(dash, ahead)) return true;
     const double stay = FirstHit({dash.front()}, seconds, before, after);
     if (stay > seconds) return false;
     // Where the climber stands is no safer: it goes if it can stand at the end until its next move, or at
@@ -125,14 +132,34 @@ class HazardWatch {
   }
 
   // Whether the next dash, after the stop and a player's pause, keeps clear of what strikes on a clock.
-  bool NextClear(const std::vector<engine::Vec2>& dash, const std::vector<engine::Vec2>& next) const {
-    if (next.empty()) return true;
+  bool NextClear(const std::vector<engine::Vec2>& dash,
+                 const std::vector<std::vector<engine::Vec2>>& ahead) const {
+    if (ahead.empty()) return true;
+    const std::vector<engine::Vec2>& next = ahead.front();
     const double nextStart = Length(dash) / speed_ + kNextMoveSeconds;
     const double seconds = nextStart + Length(next) / speed_ + kShortLingerSeconds;
     const auto at = [&](double t) {
       return t < nextStart ? PlayerAt(dash, t) : PlayerAt(next, t - nextStart);
     };
     return volleys_.FirstHit(at, seconds) > seconds;
+  }
+
+  // Whether the dash and all the dashes ahead, each after a player's pause, keep clear of the rocks.
+  bool RocksClearAhead(const std::vector<engine::Vec2>& dash,
+                       const std::vector<std::vector<engine::Vec2>>& ahead) const {
+    std::vector<double> starts{0};
+    std::vector<const std::vector<engine::Vec2>*> dashes{&dash};
+    for (const std::vector<engine::Vec2>& next : ahead) {
+      starts.push_back(starts.back() + Length(*dashes.back()) / speed_ + kNextMoveSeconds);
+      dashes.push_back(&next);
+    }
+    const double seconds = starts.back() + Length(*dashes.back()) / speed_ + kShortLingerSeconds;
+    const auto at = [&](double t) {
+      std::size_t k = 0;
+      while (k + 1 < starts.size() && t >= starts[k + 1]) ++k;
+      return PlayerAt(*dashes[k], t - starts[k]);
+    };
+    return volleys_.FirstRockHit(at, seconds) > seconds;
   }
 
   // The first moment that the climber, going along the dash and then standing at its end, touches

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <map>
 #include <regex>
 #include <sstream>
@@ -54,9 +55,23 @@ bool IsRide(const tools::Move& move) {
   return move.path.empty() && move.heading == tools::Point{};
 }
 
+// How many dashes past the one at hand the replay looks at, for the rocks that will fall across them.
+constexpr std::size_t kDashesAhead = 4;
+
 bool NearTile(engine::Vec2 at, tools::Point tile) {
   return std::abs(at.x - static_cast<float>(tile.x)) <= 0.01f &&
          std::abs(at.y - static_cast<float>(tile.y)) <= 0.01f;
+}
+
+// CINDER_REPLAY_STAGES="96 102" plays only those stages, to look into one without the whole replay.
+bool Chosen(int stage) {
+  const char* chosen = std::getenv("CINDER_REPLAY_STAGES");
+  if (!chosen || !*chosen) return true;
+  std::istringstream list(chosen);
+  for (int one = 0; list >> one;) {
+    if (one == stage) return true;
+  }
+  return false;
 }
 
 class StoryRouteTest : public testing::Test {
@@ -107,9 +122,12 @@ class StoryRouteTest : public testing::Test {
       }
       simulation_.Run(test::RunPlayer::kPauseSeconds);
       const auto dash = dashOf(move);
-      const bool nextIsDash =
-          i + 1 < tour->size() && move.to != tools::Move::kOut && !IsRide(*(*tour)[i + 1]);
-      const auto next = nextIsDash ? dashOf(*(*tour)[i + 1]) : std::vector<engine::Vec2>{};
+      // The dashes that follow without a ride between, as far as the watch looks ahead.
+      std::vector<std::vector<engine::Vec2>> ahead;
+      for (std::size_t k = i + 1; k < tour->size() && ahead.size() < kDashesAhead; ++k) {
+        if ((*tour)[k - 1]->to == tools::Move::kOut || IsRide(*(*tour)[k])) break;
+        ahead.push_back(dashOf(*(*tour)[k]));
+      }
       if (!rides.Timed(move)) {
         // The checker waits at a timer wall that the climber has just shut until it opens again.
         const auto timerWallsOpen = [&] {
@@ -122,9 +140,9 @@ class StoryRouteTest : public testing::Test {
           }
           return true;
         };
-        if (!watch.WaitUntilClear(dash, next, timerWallsOpen))
+        if (!watch.WaitUntilClear(dash, ahead, timerWallsOpen))
           return test::RunPlayer::dead() ? "died waiting on " + which : which + " never looked clear";
-      } else if (!rides.WaitForPose(move, [&] { return watch.WaitUntilClear(dash, next, {}, 0); })) {
+      } else if (!rides.WaitForPose(move, [&] { return watch.WaitUntilClear(dash, ahead, {}, 0); })) {
         return test::RunPlayer::dead()
                    ? "died waiting on " + which
                    : which + " never found its mover in the checker's pose with the way clear";
@@ -180,7 +198,7 @@ TEST_F(StoryRouteTest, TheGameFinishesEveryStageWithoutMovingPartsAlongTheChecke
   for (int stage = 0; stage < stages; ++stage) {
     const game::StageInfo& info = DataManager::Instance()->StageInfo(stage);
     if (std::any_of(info.tiles.begin(), info.tiles.end(), MovesOnItsOwn)) continue;
-    if (stage % kStageStride != 0) continue;
+    if (stage % kStageStride != 0 || !Chosen(stage)) continue;
     const std::string fault = Replay(stage);
     EXPECT_EQ(fault, "") << "stage " << stage;
     played.push_back(stage);
@@ -198,9 +216,9 @@ constexpr int kFinishingWithMovingParts[] = {
     15,  16,  17,  19,  20,  21,  22,  23,  26,  27,  28,  30,  36,  37,  38,  39,  40,  41,  42,  43,  44,
     45,  46,  47,  48,  49,  50,  51,  52,  53,  54,  55,  56,  57,  58,  59,  60,  61,  62,  63,  64,  65,
     66,  67,  68,  69,  70,  71,  72,  73,  74,  75,  76,  77,  78,  79,  80,  81,  82,  83,  84,  85,  86,
-    87,  88,  89,  90,  91,  92,  93,  94,  95,  97,  98,  99,  100, 101, 103, 104, 105, 106, 107, 108, 109,
-    110, 111, 112, 113, 114, 115, 116, 117, 118, 119, 120, 121, 122, 123, 124, 125, 126, 127, 128, 129, 130,
-    131, 132, 133, 134, 135, 136, 137, 138, 139, 140, 141, 142, 143, 144, 145, 147, 148, 149,
+    87,  88,  89,  90,  91,  92,  93,  94,  95,  96,  97,  98,  99,  100, 101, 102, 103, 104, 105, 106, 107,
+    108, 109, 110, 111, 112, 113, 114, 115, 116, 117, 118, 119, 120, 121, 122, 123, 124, 125, 126, 127, 128,
+    129, 130, 131, 132, 133, 134, 135, 136, 137, 138, 139, 140, 141, 142, 143, 144, 145, 147, 148, 149,
 };
 
 // Every stage with moving parts from first to before end, each in a fresh launch. The known ones must still
@@ -212,7 +230,7 @@ void StoryRouteTest::ReplayStagesWithMovingParts(int first, int end) {
   for (int stage = first; stage < end; ++stage) {
     const game::StageInfo& info = DataManager::Instance()->StageInfo(stage);
     if (std::none_of(info.tiles.begin(), info.tiles.end(), MovesOnItsOwn)) continue;
-    if (stage % kStageStride != 0) continue;
+    if (stage % kStageStride != 0 || !Chosen(stage)) continue;
     played.push_back(stage);
     const std::string fault = Replay(stage);
     if (fault.empty()) {

@@ -8,6 +8,7 @@
 #include "engine/core/scene.h"
 #include "engine/core/service.h"
 #include "engine/core/time.h"
+#include "engine/graphics/camera.h"
 #include "engine/physics/physics.h"
 #include "gameplay/objects/bat_controller.h"
 #include "gameplay/objects/bullet_controller.h"
@@ -66,7 +67,8 @@ class VolleyWatch {
   // past the seconds when it meets nothing until then.
   template <class PlayerAt>
   double FirstHit(const PlayerAt& playerAt, double seconds) const {
-    for (double t = 0; t <= seconds; t += kStepSeconds) {
+    const double rockHit = FirstRockHit(playerAt, seconds);
+    for (double t = 0; t <= seconds && t < rockHit; t += kStepSeconds) {
       const engine::Vec2 player = playerAt(t);
       for (const Fish& fish : fish_) {
         if (Within(player, fish.at, kFishReachTiles) && FishOpen(fish, t)) return t;
@@ -82,14 +84,6 @@ class VolleyWatch {
       }
       // The climber sets off a few frames after the swipe: what strikes fast may find it still there.
       const engine::Vec2 lateStart = playerAt(std::max(0.0, t - kSetOffSeconds));
-      for (const Rock& rock : rocks_) {
-        const double falling = t - rock.dropIn;
-        if (falling < 0) continue;
-        const engine::Vec2 at =
-            rock.at -
-            engine::Vec2{0, static_cast<float>(rock.speed * falling + kRockFall / 2 * falling * falling)};
-        if (Within(player, at, kRockReachTiles) || Within(lateStart, at, kRockReachTiles)) return t;
-      }
       for (const Cannon& cannon : cannons_) {
         // From the last volley on: its bullet may have been fired between two looks, too late to be
         // seen moving.
@@ -101,6 +95,36 @@ class VolleyWatch {
             return t;
         }
       }
+    }
+    return std::min(rockHit, seconds + 1);
+  }
+
+  // The same for the rocks alone, falling and to come. A monkey hangs at a height above the view's middle,
+  // and the view glides after the climber: a rock starts as high above the camera as the climber has led
+  // it by the time of the drop.
+  template <class PlayerAt>
+  double FirstRockHit(const PlayerAt& playerAt, double seconds) const {
+    if (rocks_.empty()) return seconds + 1;
+    // The camera's share of the way to the climber over one look's step, as its per-frame glide adds up.
+    const double glide = 1 - std::pow(1 - kStoryCameraRate * kFrameSeconds, kStepSeconds / kFrameSeconds);
+    double camera = cameraY_;
+    std::vector<float> starts(rocks_.size(), std::nanf(""));  // the rocks to come, once each drops
+    for (double t = 0; t <= seconds; t += kStepSeconds) {
+      const engine::Vec2 player = playerAt(t);
+      const engine::Vec2 lateStart = playerAt(std::max(0.0, t - kSetOffSeconds));
+      for (std::size_t i = 0; i < rocks_.size(); ++i) {
+        const Rock& rock = rocks_[i];
+        const double falling = t - rock.dropIn;
+        if (falling < 0) continue;
+        if (rock.coming && std::isnan(starts[i])) starts[i] = static_cast<float>(camera) + rock.at.y;
+        const float start = rock.coming ? starts[i] : rock.at.y;
+        const engine::Vec2 at{
+            rock.at.x, start - static_cast<float>(rock.speed * falling + kRockFall / 2 * falling * falling)};
+        // A rock still to come may start a bob higher or lower.
+        const float bob = rock.coming ? kMonkeyBob : 0;
+        if (Near(player, at, bob) || Near(lateStart, at, bob)) return t;
+      }
+      camera += (player.y - camera) * glide;
     }
     return seconds + 1;
   }
@@ -129,9 +153,10 @@ class VolleyWatch {
 
   // A rock falls through everything, faster and faster, from where its monkey drops it.
   struct Rock {
-    engine::Vec2 at;
-    double speed;   // falling, world units a second
-    double dropIn;  // seconds from now; 0 for a rock already falling
+    engine::Vec2 at;      // for a rock to come: its column, and its start's height above the camera
+    double speed;         // falling, world units a second
+    double dropIn;        // seconds from now; 0 for a rock already falling
+    bool coming = false;  // not dropped yet
   };
 
   // A bat flies to and fro between the tiles before the walls at its lane's ends, resting at each turn.
@@ -209,6 +234,8 @@ class VolleyWatch {
   // Each monkey drops one rock, a moment after it has come down to hang above the view.
   void LookAtRocks() {
     rocks_.clear();
+    const engine::Camera* camera = engine::Camera::main();
+    cameraY_ = camera ? camera->transform().position().y : 0;
     for (engine::GameObject* object : engine::FindObjectsWithTag("rock")) {
       if (const auto* rock = object->GetComponent<game::RockController>())
         rocks_.push_back({object->transform().position(), rock->speed, 0});
@@ -220,10 +247,11 @@ class VolleyWatch {
       double dropIn = monkey->attackDelay;
       if (monkey->state != State::Idle)
         dropIn += std::max(0.0f, monkey->heightOffset() - monkey->attackOffsetY) / kMonkeyDescent;
-      if (monkey->state == State::Undefined) dropIn += monkey->enterDelay;
-      const engine::Vec2 hang = object->transform().position() +
-                                engine::Vec2{0, monkey->attackOffsetY - monkey->heightOffset() - kRockDrop};
-      rocks_.push_back({hang, kRockSpeedInit, dropIn});
+      if (monkey->state == State::Undefined) dropIn += std::max(0.0f, monkey->enterDelay);
+      rocks_.push_back({{object->transform().position().x, monkey->attackOffsetY - kRockDrop},
+                        kRockSpeedInit,
+                        dropIn,
+                        true});
     }
   }
 
@@ -275,6 +303,12 @@ class VolleyWatch {
     return far;
   }
 
+  // Near enough to touch a rock; a rock's height may be off by as much as slack.
+  bool Near(engine::Vec2 player, engine::Vec2 rock, float slack) const {
+    return std::abs(player.x - rock.x) < kRockReachTiles * tile_ &&
+           std::abs(player.y - rock.y) < kRockReachTiles * tile_ + slack;
+  }
+
   bool Within(engine::Vec2 a, engine::Vec2 b, float tiles) const {
     return std::abs(a.x - b.x) < tiles * tile_ && std::abs(a.y - b.y) < tiles * tile_;
   }
@@ -303,12 +337,15 @@ class VolleyWatch {
   static constexpr float kSnakeReachTiles = 1.0f;     // an opening's body and the climber's, with a margin
   static constexpr float kBatReachTiles = 0.9f;       // the bat's body and the climber's, with a margin
   static constexpr int kBatTurnsLooked = 8;
-  static constexpr float kRockReachTiles = 0.8f;  // the rock's body and the climber's, with a margin
-  static constexpr double kSetOffSeconds = 0.06;  // from the swipe's start to the climber's
-  static constexpr double kRockSpeedInit = 0.36;  // world units a second
-  static constexpr double kRockFall = 3;          // world units a second, each second
-  static constexpr float kMonkeyDescent = 1;      // world units a second
-  static constexpr float kRockDrop = 0.05f;       // below the monkey
+  static constexpr float kRockReachTiles = 0.8f;     // the rock's body and the climber's, with a margin
+  static constexpr double kSetOffSeconds = 0.06;     // from the swipe's start to the climber's
+  static constexpr double kRockSpeedInit = 0.36;     // world units a second
+  static constexpr double kRockFall = 3;             // world units a second, each second
+  static constexpr float kMonkeyDescent = 1;         // world units a second
+  static constexpr float kRockDrop = 0.05f;          // below the monkey
+  static constexpr float kMonkeyBob = 0.03f;         // up and down about its hanging height
+  static constexpr double kStoryCameraRate = 10;     // the share of the way to the climber a second
+  static constexpr double kFrameSeconds = 1.0 / 60;  // the replay's frame, over which the camera glides
   static constexpr float kFarTiles = 40;
   static constexpr double kBulletSpeed = 2.22;  // world units a second
 
@@ -319,6 +356,7 @@ class VolleyWatch {
   std::vector<SeenSpike> seenSpikes_;
   std::vector<Spike> snakeOpenings_;
   std::vector<Rock> rocks_;
+  double cameraY_ = 0;
   std::vector<Bat> bats_;
   engine::Vec2 landedAt_{};
   double landedTime_ = 0;
