@@ -4,6 +4,7 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <optional>
 #include <vector>
 
 #include "engine/core/scene.h"
@@ -58,12 +59,15 @@ class RideTiming {
     }
     // Found once: a scene search every frame costs much under the sanitizers.
     const Found found = Find(move);
+    // A rider who must wait is carried round: only a whole turn brings it back to where the dash starts.
+    const bool rides = graph_.spots()[static_cast<std::size_t>(move.from)].mover == move.mover;
+    const std::optional<long> riddenTurns = rides ? TurnsOf(found) : std::nullopt;
     const auto ready = [&](double seconds) {
       for (const auto& wall : found.timerWalls) {
         if (wall && wall->Activated()) return false;
       }
       return move.mover == tools::kNoMover || std::any_of(poses.begin(), poses.end(), [&](int pose) {
-               return SecondsInPose(found, course_.mover(move.mover), pose) > seconds;
+               return SecondsInPose(found, course_.mover(move.mover), pose, riddenTurns) > seconds;
              });
     };
     for (double waited = 0; waited <= limitSeconds; waited += Simulation::kFrameSeconds) {
@@ -148,21 +152,32 @@ class RideTiming {
     return corner;
   }
 
-  // How long the mover stays in that pose from now on; 0 when it is not in it.
-  double SecondsInPose(const Found& found, const tools::Mover& mover, int pose) const {
+  // A rotor's pose is the number of quarter turns it made, which its picture keeps.
+  static std::optional<long> TurnsOf(const Found& found) {
+    const game::RotorController* rotor = found.rotor.get();
+    if (!rotor || !rotor->iconTransform) return std::nullopt;
+    const float angle = rotor->iconTransform->transform().localRotation();
+    return std::lround(angle / (-90.0f * static_cast<float>(rotor->direction)));
+  }
+
+  // How long the mover stays in that pose, or one that looks the same, from now on; 0 when it is not in it.
+  // A rider's rotor must also have made whole turns since `riddenTurns`.
+  double SecondsInPose(const Found& found, const tools::Mover& mover, int pose,
+                       std::optional<long> riddenTurns) const {
     if (const game::PlatformController* platform = found.platform.get()) {
       if (!Near(platform->transform().position(),
                 World(CornerOf(mover.poses[static_cast<std::size_t>(pose)]))))
         return 0;
       return platform->stopped() ? platform->moveDelay : 0;
     }
-    // A rotor's pose is the number of quarter turns it made, which its picture keeps.
     const game::RotorController* rotor = found.rotor.get();
     const game::RunContext* run = game::RunContext::instance.get();
-    if (!rotor || !run || rotor->rotationInProgress || !rotor->iconTransform) return 0;
-    const float angle = rotor->iconTransform->transform().localRotation();
-    const long turns = std::lround(angle / (-90.0f * static_cast<float>(rotor->direction)));
-    return ((turns % 4) + 4) % 4 == pose ? run->rotorTimer : 0;
+    const std::optional<long> turns = TurnsOf(found);
+    if (!turns || !run || rotor->rotationInProgress) return 0;
+    const long poses = std::ssize(mover.poses);
+    if (riddenTurns && (*turns - *riddenTurns) % poses != 0) return 0;
+    const auto now = static_cast<std::size_t>(((*turns % poses) + poses) % poses);
+    return mover.poses[now] == mover.poses[static_cast<std::size_t>(pose)] ? run->rotorTimer : 0;
   }
 
   Simulation& simulation_;

@@ -1,13 +1,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <map>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "data/data_manager.h"
@@ -211,66 +208,44 @@ TEST_F(StoryRouteTest, TheGameFinishesEveryStageWithoutMovingPartsAlongTheChecke
   std::printf("stages replayed: %s\n", list.str().c_str());
 }
 
-// The stages with moving parts that the replay, waiting for the hazards, is known to finish.
-constexpr int kFinishingWithMovingParts[] = {
-    15,  16,  17,  19,  20,  21,  22,  23,  26,  27,  28,  30,  36,  37,  38,  39,  40,  41,  42,  43,  44,
-    45,  46,  47,  48,  49,  50,  51,  52,  53,  54,  55,  56,  57,  58,  59,  60,  61,  62,  63,  64,  65,
-    66,  67,  68,  69,  70,  71,  72,  73,  74,  75,  76,  77,  78,  79,  80,  81,  82,  83,  84,  85,  86,
-    87,  88,  89,  90,  91,  92,  93,  94,  95,  96,  97,  98,  99,  100, 101, 102, 103, 104, 105, 106, 107,
-    108, 109, 110, 111, 112, 113, 114, 115, 116, 117, 118, 119, 120, 121, 122, 123, 124, 125, 126, 127, 128,
-    129, 130, 131, 132, 133, 134, 135, 136, 137, 138, 139, 140, 141, 142, 143, 144, 145, 147, 148, 149,
-};
-
-// Every stage with moving parts from first to before end, each in a fresh launch. The known ones must still
-// finish; what the others first run into is recorded by kind.
+// Every stage with moving parts from first to before end, each in a fresh launch, must finish.
 void StoryRouteTest::ReplayStagesWithMovingParts(int first, int end) {
-  std::vector<int> finished;
   std::vector<int> played;
-  std::map<std::string, std::vector<int>> failures;
   for (int stage = first; stage < end; ++stage) {
     const game::StageInfo& info = DataManager::Instance()->StageInfo(stage);
     if (std::none_of(info.tiles.begin(), info.tiles.end(), MovesOnItsOwn)) continue;
     if (stage % kStageStride != 0 || !Chosen(stage)) continue;
-    played.push_back(stage);
     const std::string fault = Replay(stage);
-    if (fault.empty()) {
-      finished.push_back(stage);
-    } else {
-      failures[std::regex_replace(fault, std::regex("-?[0-9][0-9.]*"), "#")].push_back(stage);
-      std::printf("stage %d: %s\n", stage, fault.c_str());
-    }
+    EXPECT_EQ(fault, "") << "stage " << stage;
+    played.push_back(stage);
     simulation_.Relaunch();
     test::LaunchPastIntro(simulation_);
   }
-  for (int stage : kFinishingWithMovingParts) {
-    if (std::find(played.begin(), played.end(), stage) == played.end()) continue;
-    EXPECT_THAT(finished, testing::Contains(stage)) << "stage " << stage << " no longer finishes";
-  }
   std::ostringstream list;
-  for (int stage : finished) list << stage << ' ';
-  RecordProperty("finished", list.str());
-  std::printf("stages finished: %s\n", list.str().c_str());
-  for (const auto& [reason, which] : failures) {
-    std::ostringstream line;
-    for (int stage : which) line << stage << ' ';
-    std::printf("%s: %s\n", reason.c_str(), line.str().c_str());
-  }
+  for (int stage : played) list << stage << ' ';
+  RecordProperty("stages", list.str());
+  std::printf("stages replayed: %s\n", list.str().c_str());
 }
 
-// The stages with moving parts in three parts, so that each test stays short under the sanitizers.
-constexpr int kSecondPart = 75;
-constexpr int kThirdPart = 115;
-
-TEST_F(StoryRouteTest, TheGameFinishesTheKnownStagesWithMovingPartsWaitingForTheirHazardsInTheFirstPart) {
-  ReplayStagesWithMovingParts(0, kSecondPart);
+// The stages with moving parts in five parts, so that each test stays short under the sanitizers.
+TEST_F(StoryRouteTest, TheGameFinishesEveryStageWithMovingPartsBeforeStage50) {
+  ReplayStagesWithMovingParts(0, 50);
 }
 
-TEST_F(StoryRouteTest, TheGameFinishesTheKnownStagesWithMovingPartsWaitingForTheirHazardsInTheSecondPart) {
-  ReplayStagesWithMovingParts(kSecondPart, kThirdPart);
+TEST_F(StoryRouteTest, TheGameFinishesEveryStageWithMovingPartsFromStage50To84) {
+  ReplayStagesWithMovingParts(50, 85);
 }
 
-TEST_F(StoryRouteTest, TheGameFinishesTheKnownStagesWithMovingPartsWaitingForTheirHazardsInTheThirdPart) {
-  ReplayStagesWithMovingParts(kThirdPart, DataManager::Instance()->stagesCount());
+TEST_F(StoryRouteTest, TheGameFinishesEveryStageWithMovingPartsFromStage85To109) {
+  ReplayStagesWithMovingParts(85, 110);
+}
+
+TEST_F(StoryRouteTest, TheGameFinishesEveryStageWithMovingPartsFromStage110To129) {
+  ReplayStagesWithMovingParts(110, 130);
+}
+
+TEST_F(StoryRouteTest, TheGameFinishesEveryStageWithMovingPartsFromStage130On) {
+  ReplayStagesWithMovingParts(130, DataManager::Instance()->stagesCount());
 }
 
 }  // namespace

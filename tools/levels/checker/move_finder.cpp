@@ -10,9 +10,11 @@ namespace {
 // What waiting for the right moment costs on average.
 constexpr double kEnemyWaitSeconds = 0.5;
 constexpr double kPlatformWaitSeconds = 0.7;
-constexpr double kRotorWaitSeconds = 1.5;
 constexpr double kTimerWallWaitSeconds = 2;
-constexpr double kRotorTurnSeconds = 2.1;
+
+// The game's rotor clock: a quarter turn on every tick, which itself takes a little while.
+constexpr double kRotorTickSeconds = 2.1;
+constexpr double kRotorTurnSeconds = 0.12;
 
 // The bats are watched this long, from as long after they set off.
 constexpr double kBatWatchSeconds = 5;
@@ -160,19 +162,69 @@ void MoveFinder::MeetMover(const Dash& dash, int index) {
   const Mover& mover = course_.mover(index);
   // The poses of two movers cannot both be chosen, and a player standing on a track holds the platform up.
   const bool choosable = dash.mover == kNoMover && course_.MoverAt(origin_.at) != index;
+  const std::size_t first = outcomes_.size();
+  std::vector<int> timedTo;  // the pose that each outcome from `first` on was timed to
   for (int pose = 0; pose < static_cast<int>(mover.poses.size()); ++pose) {
     if (mover.poses[pose].contains(dash.move.end)) continue;
     Dash timed = dash;
     timed.mover = timed.move.mover = index;
     timed.pose = timed.move.pose = pose;
     timed.move.sure &= choosable && mover.RestsIn(pose);
-    Wait(timed, mover.isRotor() ? kRotorWaitSeconds : kPlatformWaitSeconds);
+    // A rotor's wait depends on how many of its poses lead the same way, which is known only afterwards.
+    Wait(timed, mover.isRotor() ? 0 : kPlatformWaitSeconds);
     Follow(std::move(timed));
+    timedTo.resize(outcomes_.size() - first, pose);
   }
   if (mover.isRotor()) {
+    AddRotorWaits(mover, index, first, timedTo);
     outcomes_.push_back({dash.move, Spot{.at = mover.pivot, .mover = index, .pose = Spot::kMidTurn}});
     outcomes_.back().move.sure = false;
   }
+}
+
+// The checker cannot know where in its cycle a rotor is when the player gets there, so it prices the worst
+// moment: the player arrives just too late to pass in a usable pose and waits through the longest run of
+// poses that do not lead the same way, then for the turn into the next usable one to end, and must swipe
+// while that pose holds for as long as the dash still passes over the rotor's reach.
+void MoveFinder::AddRotorWaits(const Mover& rotor, int index, std::size_t first,
+                               const std::vector<int>& timedTo) {
+  const int poses = static_cast<int>(rotor.poses.size());
+  // Landing on the rotor in two poses that look alike is landing in the same place: what follows is alike
+  // too.
+  const auto sameLanding = [&](const std::optional<Spot>& a, const std::optional<Spot>& b) {
+    if (!a || !b || a->mover != index || b->mover != index || a->pose < 0 || b->pose < 0) return a == b;
+    Spot relabelled = *b;
+    relabelled.pose = a->pose;
+    return *a == relabelled && rotor.poses[a->pose] == rotor.poses[b->pose];
+  };
+  const auto sameWay = [&](const Outcome& a, const Outcome& b) {
+    return sameLanding(a.landing, b.landing) && a.move.end == b.move.end &&
+           a.move.heading == b.move.heading && a.move.path == b.move.path;
+  };
+  std::vector<double> waits(timedTo.size());
+  for (std::size_t i = 0; i < timedTo.size(); ++i) {
+    std::vector<bool> usable(static_cast<std::size_t>(poses));
+    for (std::size_t j = 0; j < timedTo.size(); ++j) {
+      if (sameWay(outcomes_[first + i], outcomes_[first + j]))
+        usable[static_cast<std::size_t>(timedTo[j])] = true;
+    }
+    int longestMiss = 0;
+    for (int pose = 0; pose < poses; ++pose) {
+      if (!usable[static_cast<std::size_t>(pose)]) continue;
+      int missed = 0;
+      while (!usable[static_cast<std::size_t>((pose + missed + 1) % poses)]) ++missed;
+      longestMiss = std::max(longestMiss, missed);
+    }
+    const Outcome& outcome = outcomes_[first + i];
+    const bool landsOnIt = outcome.landing && outcome.landing->mover == index;
+    std::size_t tiles = landsOnIt ? outcome.move.path.size() : 0;
+    for (std::size_t step = 0; step < outcome.move.path.size() && !landsOnIt; ++step) {
+      if (rotor.reach.contains(outcome.move.path[step])) tiles = step + 1;
+    }
+    waits[i] = longestMiss * kRotorTickSeconds + kRotorTurnSeconds +
+               static_cast<double>(tiles) / kDashTilesPerSecond;
+  }
+  for (std::size_t i = 0; i < timedTo.size(); ++i) outcomes_[first + i].move.seconds += waits[i];
 }
 
 // A platform that runs into a dashing player takes the player along on its front.
@@ -223,9 +275,10 @@ void MoveFinder::RidePlatform(const Mover& platform) {
   }
 }
 
+// At worst the player gets on just after a tick.
 void MoveFinder::RideRotor(const Mover& rotor) {
   AddRide(rotor.Turned(origin_.at), (origin_.pose + 1) % static_cast<int>(rotor.poses.size()), true,
-          kRotorTurnSeconds);
+          kRotorTickSeconds + kRotorTurnSeconds);
   AddRide(rotor.pivot, Spot::kMidTurn, false, 0);
 }
 

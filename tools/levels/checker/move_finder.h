@@ -37,6 +37,7 @@ class MoveFinder {
   bool Enter(Dash& dash, Point p);
 
   void MeetMover(const Dash& dash, int index);
+  void AddRotorWaits(const Mover& rotor, int index, std::size_t first, const std::vector<int>& timedTo);
   void CatchByPlatform(const Dash& dash);
   void Wait(Dash& dash, double seconds) const;
   void Land(Dash dash, Spot landing);
