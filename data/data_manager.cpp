@@ -22,6 +22,8 @@ void DataManager::Initialize() {
   ApplyLaunchLanguage();
   WriteDefaultsOfNewVersion();
   RestartAnUnfinishedTutorial();
+  // Stored from the start, so that a death in the middle of a run updates the counter in place.
+  if (!PreferenceStore().HasKey(Keys::playerTypeCounter.name())) Keys::playerTypeCounter.Set(0);
 
   TimeManager::Instance()->OnTimeManagerUpdated.Subscribe(this, &DataManager::OnTimeManagerReady);
   AdsManager& ads = *AdsManager::Instance();

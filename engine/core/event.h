@@ -48,6 +48,9 @@ class Event {
     Unsubscribe(Token(target, method));
   }
 
+  // Room for so many subscriptions, for an event whose listeners come and go in play.
+  void Reserve(std::size_t count) { entries_.reserve(count); }
+
   // Unsubscribes everyone.
   void Clear() {
     for (Entry& entry : entries_) entry.removedAfterRaise = std::min(entry.removedAfterRaise, raisesBegun_);

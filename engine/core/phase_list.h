@@ -27,6 +27,7 @@ class PhaseList {
 
   // Not to be called from inside ForEach.
   void CloseGaps();
+  void Reserve(std::size_t count) { components_.reserve(count); }
 
  private:
   std::size_t phase_;

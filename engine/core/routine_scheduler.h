@@ -13,7 +13,8 @@ class Time;
 // Runs the routines of all components, in the order they were started. Game code goes through Component.
 class RoutineScheduler {
  public:
-  explicit RoutineScheduler(const Time& time) : time_(time) {}
+  // With room for the routines of a busy scene, so that starting one rarely allocates.
+  explicit RoutineScheduler(const Time& time) : time_(time) { entries_.reserve(kEntriesCapacity); }
 
   // Runs the first step before it returns.
   RoutineHandle Start(Component& owner, Routine routine);
@@ -46,6 +47,8 @@ class RoutineScheduler {
   void Suspend(Entry& entry, const Wait& wait);
   void End(Entry& entry);
   void ResumeWaitersOf(std::uint64_t id);
+
+  static constexpr std::size_t kEntriesCapacity = 256;
 
   const Time& time_;
   std::vector<Entry> entries_;  // by rising id

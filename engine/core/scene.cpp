@@ -112,6 +112,11 @@ void Scene::Clear() {
     Free(templates_->transform().children().back()->gameObject());
 }
 
+void Scene::ReserveComponents(std::size_t count) {
+  for (PhaseList& list : phases_) list.Reserve(count);
+  unstarted_.reserve(count);
+}
+
 void Scene::Enlist(Component& component) {
   for (PhaseList& list : phases_) list.Add(component);
   if (!component.started_) unstarted_.push_back(component);

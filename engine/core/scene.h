@@ -40,6 +40,10 @@ class Scene {
   void Destroy(Component& component) { doomedComponents_.push_back(component); }
   void DontDestroyOnLoad(GameObject& object);
 
+  // Room in the lists of live components for so many, so that a scene whose peak is known allocates nothing
+  // as it reaches it.
+  void ReserveComponents(std::size_t count);
+
   // The hidden parent of the top-level objects.
   Transform& top() const { return top_->transform(); }
   // The roots of every template made so far, oldest first; good until the next one is made.

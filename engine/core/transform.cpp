@@ -13,7 +13,9 @@ Transform::Transform(GameObject& owner, const Transform& original)
       gameObject_(owner),
       localPosition_(original.localPosition_),
       localScale_(original.localScale_),
-      localRotation_(original.localRotation_) {}
+      localRotation_(original.localRotation_) {
+  children_.reserve(original.children_.capacity());
+}
 
 void Transform::setLocalPosition(Vec2 position) {
   if (position == localPosition_) return;
@@ -91,6 +93,8 @@ void Transform::setSiblingIndex(int index) {
 
 void Transform::Attach(Transform& parent) {
   parent_ = &parent;
+  // A list that is full of gaps takes the gaps out rather than grow: it never outgrows its most children.
+  if (parent.gaps_ > 0 && parent.children_.size() == parent.children_.capacity()) parent.CloseGaps();
   slot_ = static_cast<std::uint32_t>(parent.children_.size());
   parent.children_.push_back(this);
 }

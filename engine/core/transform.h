@@ -54,6 +54,9 @@ class Transform : public Object {
     return children_;
   }
   int childCount() const { return static_cast<int>(children_.size() - gaps_); }
+  // Room for so many children; a copy gets the same room, so that pooled copies of a template that gains
+  // children in play allocate nothing for them.
+  void ReserveChildren(std::size_t count) { children_.reserve(count); }
   Transform& GetChild(int index) const {
     CloseGaps();
     return *children_.at(static_cast<std::size_t>(index));

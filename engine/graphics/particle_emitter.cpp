@@ -9,6 +9,34 @@ constexpr std::uint32_t kSeedSpread = 2654435761;  // neighbouring seeds would g
 
 }  // namespace
 
+ParticleEmitter::ParticleEmitter(const ParticleEmitter& original)
+    : Drawable(original),
+      playOnEnable(original.playOnEnable),
+      burst(original.burst),
+      rate(original.rate),
+      duration(original.duration),
+      maxParticles(original.maxParticles),
+      area(original.area),
+      lifetime(original.lifetime),
+      speed(original.speed),
+      direction(original.direction),
+      gravity(original.gravity),
+      sprite(original.sprite),
+      size(original.size),
+      colorOverLifetime(original.colorOverLifetime),
+      particles_(original.particles_),
+      random_(original.random_),
+      emitting_(original.emitting_),
+      owed_(original.owed_),
+      elapsed_(original.elapsed_) {
+  particles_.reserve(Room());
+}
+
+std::size_t ParticleEmitter::Room() const {
+  const float most = static_cast<float>(burst) + std::ceil(rate * lifetime.max) + 1;
+  return static_cast<std::size_t>(std::max(std::min(most, static_cast<float>(maxParticles)), 0.0f));
+}
+
 void ParticleEmitter::Play() {
   if (emitting_) return;
   emitting_ = true;
@@ -19,9 +47,7 @@ void ParticleEmitter::Play() {
 void ParticleEmitter::OnEnable() {
   Drawable::OnEnable();
   random_.seed(static_cast<std::uint32_t>(enableNumber()) * kSeedSpread);
-  const float most = static_cast<float>(burst) + std::ceil(rate * lifetime.max) + 1;
-  particles_.reserve(
-      static_cast<std::size_t>(std::max(std::min(most, static_cast<float>(maxParticles)), 0.0f)));
+  particles_.reserve(Room());
   if (playOnEnable) Play();
 }
 

@@ -19,6 +19,11 @@ class ParticleEmitter : public Drawable {
     float max = 0;
   };
 
+  ParticleEmitter() = default;
+  // A copy has room for its particles at once, so that a pooled emitter allocates nothing when first enabled.
+  // Every field is copied.
+  ParticleEmitter(const ParticleEmitter& original);
+
   // Starts emitting, with the burst in the next Update. Does nothing while emitting.
   void Play();
   // Ends the emitting; the particles live on.
@@ -59,6 +64,8 @@ class ParticleEmitter : public Drawable {
   bool IsSeen(const View& /*view*/) const override { return !particles_.empty(); }
   void Draw(const View& view, DrawList& list) const override;
 
+  // The most particles the settings keep alive at once.
+  std::size_t Room() const;
   // How many particles so many more seconds of emitting bring.
   int Due(float seconds);
   void Emit();

@@ -13,6 +13,8 @@
 namespace engine {
 namespace {
 
+constexpr std::size_t kStaleCapacity = 2048;
+
 // All in world units.
 // How near a point must be to touch a face: above rounding, and well below the hundredth of a tile by which
 // a platform's rays start clear of its own bricks.
@@ -81,6 +83,8 @@ Physics::Physics()
   world_->SetAutoClearForces(false);  // it would walk all the tiles' bodies every step
   world_->SetContactListener(contacts_.get());
   world_->SetContactFilter(filter_.get());
+  // A maze's new rows switch on hundreds of colliders in one frame; the list keeps its room from then on.
+  stale_.reserve(kStaleCapacity);
 }
 
 void Physics::SetLayerContacts(int layer, LayerMask meets) {

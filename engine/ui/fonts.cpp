@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/startup_error.h"
+#include "engine/ui/utf8.h"
 
 namespace engine {
 namespace {
@@ -47,6 +48,15 @@ const Font* Fonts::Providing(char32_t character, const Font& preferred) const {
     if (font.Provides(character)) return &font;
   }
   return nullptr;
+}
+
+void Fonts::Prepare(std::string_view text, const Font& preferred) const {
+  while (!text.empty()) {
+    const char32_t character = TakeCharacter(text);
+    const Font* provider = Providing(character, preferred);
+    if (!provider) provider = Providing(kReplacementCharacter, preferred);
+    if (provider) provider->Advance(character);
+  }
 }
 
 }  // namespace engine

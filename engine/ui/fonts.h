@@ -20,6 +20,9 @@ class Fonts {
   const Font& defaultFont() const { return fonts_.front(); }
   // `preferred` if it has the character, else the first font that does; null when none does.
   const Font* Providing(char32_t character, const Font& preferred) const;
+  // Measures every character of a UTF-8 text ahead of time, as laying it out would, so that showing the text
+  // later in play allocates nothing.
+  void Prepare(std::string_view text, const Font& preferred) const;
 
  private:
   std::vector<Font> fonts_;

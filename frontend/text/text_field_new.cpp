@@ -4,6 +4,7 @@
 #include "data/text_format.h"
 #include "engine/core/log.h"
 #include "engine/services/localization.h"
+#include "engine/ui/fonts.h"
 #include "engine/ui/utf8.h"
 
 namespace game {
@@ -110,6 +111,15 @@ void TextFieldNew::UpdateText() {
   std::string formatted;
   if (!args_.empty()) AppendFormatted(formatted, pattern, args_);
   textComponent->setText(engine::ToUpper(args_.empty() ? pattern : formatted));
+}
+
+void TextFieldNew::PrepareKey(std::string_view key) const {
+  DataManager* data = DataManager::Instance();
+  const auto& table = engine::Service<engine::Localization>();
+  if (!data || !table.HasKey(key)) return;
+  const engine::Font* font = doNotUbdateFont ? textComponent->font() : data->activeFont();
+  engine::Service<engine::Fonts>().Prepare(engine::ToUpper(table.Text(key)),
+                                           font ? *font : engine::Service<engine::Fonts>().defaultFont());
 }
 
 float TextFieldNew::sParam() const {

@@ -28,6 +28,8 @@ class TextFieldNew : public engine::Component {
   void setText(std::string_view text);
 
   const std::string& textKey() const { return textKey_; }
+  // Measures the key's text in the field's font ahead of time, so that showing it in play allocates nothing.
+  void PrepareKey(std::string_view key) const;
   void setTextKey(std::string_view key);
   // The values for {0}, {1}, ... in the key's text.
   void SetParams(std::vector<std::string> args);

@@ -32,6 +32,12 @@ constexpr double kBrickRevealStep = 0.03;
 constexpr int kBonusHallLength = 114;  // walls above and below the door row, on each
 constexpr std::size_t kQueueCapacity = 3;
 constexpr std::size_t kRotorsCapacity = 10;
+constexpr std::size_t kFloodCapacity = 256;
+constexpr std::size_t kBrickRowsCapacity = 32;
+constexpr std::size_t kSpareMatrices = 12;  // above the platforms' pre-fill
+constexpr std::size_t kSpareMatrixRows = 64;
+constexpr std::size_t kMatrixSide = 8;
+constexpr std::size_t kLayerChildren = 4096;
 constexpr int kWallsAround = 8;
 
 // Neighbour masks of the bonus hall's walls: the row above the hall, and the row below it.
@@ -66,6 +72,15 @@ void LevelLoader::InitWithSectionOffset(int offsetX, int offsetY) {
   endlessMode_ = DataManager::Instance()->activeStage() < 0;
   sectionsToAdd.reserve(kQueueCapacity);
   rotors.reserve(kRotorsCapacity);
+  // Room kept for the whole run: a flood fill over a section and the rows that reveals hand back.
+  stack_.reserve(kFloodCapacity);
+  spareBrickRows_.reserve(kBrickRowsCapacity);
+  // Every world object in play hangs on the game layer.
+  transform().ReserveChildren(kLayerChildren);
+  spareMatrices_.reserve(kSpareMatrices);
+  while (spareMatrices_.size() < kSpareMatrices) spareMatrices_.emplace_back().reserve(kMatrixSide);
+  spareMatrixRows_.reserve(kSpareMatrixRows);
+  while (spareMatrixRows_.size() < kSpareMatrixRows / 2) spareMatrixRows_.emplace_back().reserve(kMatrixSide);
 }
 
 void LevelLoader::AddTiles(const SectionSettings& settings) {
@@ -481,10 +496,11 @@ void LevelLoader::PlacePlatforms() {
     engine::GameObject* object = Take(platformTemplate, minX, minY);
     auto* platform = ComponentOf<PlatformController>(object);
     auto* matrix = platform ? &platform->bricksMatrix : nullptr;
-    if (matrix) matrix->resize(static_cast<std::size_t>(maxY - minY + 1));
+    if (matrix) {
+      ShapeBrickMatrix(*matrix, static_cast<std::size_t>(maxY - minY + 1),
+                       static_cast<std::size_t>(maxX - minX + 1));
+    }
     for (int y = minY; y <= maxY; ++y) {
-      if (matrix)
-        (*matrix)[static_cast<std::size_t>(y - minY)].assign(static_cast<std::size_t>(maxX - minX + 1), 0);
       for (int x = minX; x <= maxX; ++x) {
         LevelTileType& cell = scratch_[static_cast<std::size_t>(y * width_ + x)];
         if (cell == T::None) continue;
@@ -603,6 +619,36 @@ void LevelLoader::AddBonusHall(int x, int y, int wallsIndex) {
               kHallCeiling);
     PlaceWall(objectTemplate, _tilesOffset + engine::Vec2{column, static_cast<float>(y - 1)} * tileSize,
               kHallFloor);
+  }
+}
+
+void LevelLoader::ShapeBrickMatrix(std::vector<std::vector<int>>& matrix, std::size_t rows,
+                                   std::size_t columns) {
+  const auto putBy = [this](std::vector<int>& row) {
+    if (spareMatrixRows_.size() < spareMatrixRows_.capacity()) spareMatrixRows_.push_back(std::move(row));
+  };
+  if (matrix.capacity() < rows && !spareMatrices_.empty()) {
+    for (std::vector<int>& row : matrix) putBy(row);
+    matrix.swap(spareMatrices_.back());
+    spareMatrices_.pop_back();
+  }
+  while (matrix.size() > rows) {
+    putBy(matrix.back());
+    matrix.pop_back();
+  }
+  while (matrix.size() < rows) {
+    if (spareMatrixRows_.empty()) {
+      matrix.emplace_back();
+    } else {
+      matrix.push_back(std::move(spareMatrixRows_.back()));
+      spareMatrixRows_.pop_back();
+    }
+  }
+  for (std::vector<int>& row : matrix) {
+    if (row.capacity() < columns && !spareMatrixRows_.empty() &&
+        spareMatrixRows_.back().capacity() >= columns)
+      std::swap(row, spareMatrixRows_.back());
+    row.assign(columns, 0);
   }
 }
 

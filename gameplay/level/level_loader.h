@@ -89,6 +89,8 @@ class LevelLoader : public engine::Component {
   void PlacePortals();
   void PlaceLightBalls();
   void PlacePlatforms();
+  // So many rows of so many zeros, in the matrix's own room where it suffices, else in the spares'.
+  void ShapeBrickMatrix(std::vector<std::vector<int>>& matrix, std::size_t rows, std::size_t columns);
   void PlaceOtherTiles(const SectionSettings& settings);
   void AddBonusHall(int x, int y, int wallsIndex);
   GameSuperObject* PlaceWall(const engine::Handle<engine::GameObject>& objectTemplate, engine::Vec2 position,
@@ -110,6 +112,10 @@ class LevelLoader : public engine::Component {
   Tiles scratch_;                                                                // flood fills
   std::vector<int> stack_;                                                       // flood fills
   std::vector<std::vector<engine::Handle<engine::GameObject>>> spareBrickRows_;  // handed back by reveals
+  // Platforms' brick matrices and rows with their room, made at the start: a pooled platform's first shape
+  // and the rows that a smaller shape puts by.
+  std::vector<std::vector<std::vector<int>>> spareMatrices_;
+  std::vector<std::vector<int>> spareMatrixRows_;
   std::vector<int> coinPositions_;
   std::vector<int> gaps_;                               // a story snake's line
   std::vector<std::pair<int, int>> rotorTiles_;         // tile index, turning direction

@@ -40,8 +40,15 @@
 #include "gameplay/player/player_controller.h"
 #include "gameplay/run/game_controller.h"
 #include "gameplay/run/game_layer_template.h"
+#include "gameplay/run_context.h"
 
 namespace game {
+namespace {
+
+constexpr std::size_t kCannonListeners = 64;
+constexpr std::size_t kLiveComponents = 4096;
+
+}  // namespace
 
 void SetLevelTemplates(LevelLoader& loader) {
   using engine::Template;
@@ -82,6 +89,24 @@ void SetLevelTemplates(LevelLoader& loader) {
 void PreloadWorldObjects() {
   using engine::Template;
   auto& pool = *GameObjectsPool::Instance();
+  // Room that the copies keep for what play hangs on them: a brick's reveal, a snake opening's edge dust,
+  // a power-up's pulses, a platform's bricks, a snake's openings.
+  const auto room = [](engine::GameObject& objectTemplate, std::size_t children) {
+    objectTemplate.transform().ReserveChildren(
+        static_cast<std::size_t>(objectTemplate.transform().childCount()) + children);
+  };
+  for (int style = 0; style < kWallStyles; ++style) room(WallTemplate(style), 2);
+  room(Template(&BuildWallBonusTemplate), 2);
+  room(Template(&BuildSnakePartTemplate), 4);
+  for (const auto build :
+       {&BuildCoinAddictTemplate, &BuildFreezeTemplate, &BuildMagnetTemplate, &BuildScoreBoostTemplate})
+    room(Template(build), 4);
+  room(Template(&BuildPlatformTemplate), 16);
+  room(Template(&BuildSnakeTemplate), SnakeController::kLineTilesRoom);
+  // Every cannon that has been out listens for volleys; the pool keeps a few dozen.
+  RunContext::DoCannonsShot.Reserve(kCannonListeners);
+  // The scene's lists of live components at the arcade's busiest, with a margin.
+  engine::Service<engine::Scene>().ReserveComponents(kLiveComponents);
   // An arcade zone's sections and a bonus door's 228-wall hall keep up to about 700 walls of the style in
   // force out at once (an hour of play by the test bot, counting the walls made between its samples), and
   // every style takes its turn.

@@ -18,6 +18,13 @@ namespace {
 constexpr std::array<std::array<float, 3>, 5> kDelays{
     {{0, 0, 0}, {0, 0.5f, 0}, {0.5f, 0, 0.5f}, {0, 0.5f, 1.0f}, {1.0f, 0.5f, 0}}};
 constexpr int kMostMonkeys = 3;
+constexpr std::size_t kMonkeysFoundCapacity = 32;
+
+std::vector<MonkeyController*> monkeysFound = [] {
+  std::vector<MonkeyController*> list;
+  list.reserve(kMonkeysFoundCapacity);
+  return list;
+}();
 }  // namespace
 
 void MonkeyGroup::Add(int monkeyCount, float offsetX) {
@@ -57,13 +64,15 @@ void MonkeyGroup::Add(int monkeyCount, float offsetX, engine::Random& random) {
 void MonkeyGroup::RemoveAll() {
   RunContext* run = RunContext::instance.get();
   if (!run) return;
-  // A monkey still above the view leaves the list at once, so the walk goes over a copy, kept with its
-  // room from one zone to the next.
-  static std::vector<engine::Transform*> children;
-  children.assign(run->transform().children().begin(), run->transform().children().end());
-  for (engine::Transform* child : children) {
+  // A monkey still above the view leaves the run's children at once, so the walk goes over a list of the
+  // monkeys, made with its room before play.
+  monkeysFound.clear();
+  for (engine::Transform* child : run->transform().children()) {
     auto* monkey = child->gameObject().GetComponent<MonkeyController>();
-    if (monkey && child->gameObject().tag() == "monkey" && !monkey->removed()) monkey->CancelAttack();
+    if (monkey && child->gameObject().tag() == "monkey") monkeysFound.push_back(monkey);
+  }
+  for (MonkeyController* monkey : monkeysFound) {
+    if (!monkey->removed()) monkey->CancelAttack();
   }
 }
 

@@ -15,13 +15,11 @@ namespace game {
 
 namespace {
 constexpr float kHearing = 2.25f;  // squared distance beyond which a stop is silent
-constexpr std::size_t kChildrenCapacity = 64;
-constexpr int kMostPasses = 3;  // a catch needs one more; a player that will not stay caught no more
+constexpr int kMostPasses = 3;     // a catch needs one more; a player that will not stay caught no more
 }  // namespace
 
 void PlatformController::OnAwake() {
   updateSpriteTimeout = 1 / animationRate;
-  children_.reserve(kChildrenCapacity);
 }
 
 void PlatformController::OnReset() {

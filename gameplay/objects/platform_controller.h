@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/core/reserved_vector.h"
 #include "engine/graphics/sprite.h"
 #include "engine/graphics/sprite_renderer.h"
 #include "gameplay/game_super_object.h"
@@ -49,8 +50,11 @@ class PlatformController : public GameSuperObject {
   // One pass over the bricks and riders; true when it caught the dashing player.
   bool TestChildren(engine::Vec2& step, bool& blocked);
 
-  std::vector<engine::Handle<engine::SpriteRenderer>> bricksRenderers;
-  std::vector<engine::Transform*> children_;  // a copy of the child list to walk while it changes
+  // Made with their room in every pooled copy, so that a platform's first ride allocates nothing.
+  static constexpr std::size_t kChildrenCapacity = 64;
+  engine::ReservedVector<engine::Handle<engine::SpriteRenderer>, kChildrenCapacity> bricksRenderers;
+  engine::ReservedVector<engine::Transform*, kChildrenCapacity>
+      children_;  // a copy of the child list to walk while it changes
   float updateSpriteTimeout = 0.05f;
   float updateSpriteTimer = 0;
   float updateColorTimeout = 0.1f;

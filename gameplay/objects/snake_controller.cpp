@@ -36,17 +36,22 @@ SnakeController* SnakeController::Add(std::span<const SnakeLine> from) {
   return snake;
 }
 
+SnakeController::Spares::Spares(const Spares& /*original*/) : lines(kLinesRoom), gaps(kLinesRoom) {
+  for (SnakeLine& line : lines) line.gaps.reserve(kLineTilesRoom);
+  for (std::vector<int>& openings : gaps) openings.reserve(kLineTilesRoom);
+}
+
 void SnakeController::CopyLines(std::span<const SnakeLine> from) {
   while (lines.size() > from.size()) {
-    spareLines_.push_back(std::move(lines.back()));
+    spares_.lines.push_back(std::move(lines.back()));
     lines.pop_back();
   }
   while (lines.size() < from.size()) {
-    if (spareLines_.empty()) {
+    if (spares_.lines.empty()) {
       lines.emplace_back();
     } else {
-      lines.push_back(std::move(spareLines_.back()));
-      spareLines_.pop_back();
+      lines.push_back(std::move(spares_.lines.back()));
+      spares_.lines.pop_back();
     }
   }
   for (std::size_t i = 0; i < from.size(); ++i) {
@@ -59,7 +64,7 @@ void SnakeController::CopyLines(std::span<const SnakeLine> from) {
 void SnakeController::ClearGaps() {
   for (std::vector<int>& openings : gaps) {
     openings.clear();
-    spareGaps_.push_back(std::move(openings));
+    spares_.gaps.push_back(std::move(openings));
   }
   gaps.clear();
 }
@@ -88,11 +93,11 @@ void SnakeController::OnReset() {
   frameIndex = 0;
   ClearGaps();
   for (const SnakeLine& line : lines) {
-    if (spareGaps_.empty()) {
+    if (spares_.gaps.empty()) {
       gaps.emplace_back();
     } else {
-      gaps.push_back(std::move(spareGaps_.back()));
-      spareGaps_.pop_back();
+      gaps.push_back(std::move(spares_.gaps.back()));
+      spares_.gaps.pop_back();
     }
     std::vector<int>& openings = gaps.back();
     for (std::size_t k = 0; k < line.gaps.size(); ++k) {

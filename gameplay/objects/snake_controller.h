@@ -6,6 +6,7 @@
 #include "engine/audio/audio.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/game_object.h"
+#include "engine/core/reserved_vector.h"
 #include "gameplay/game_super_object.h"
 #include "gameplay/objects/snake_part_controller.h"
 #include "gameplay/snake_line.h"
@@ -44,8 +45,12 @@ class SnakeController : public GameSuperObject {
   const engine::AudioClip* prestartAudio = nullptr;
   const engine::AudioClip* moveAudio = nullptr;
   const engine::AudioClip* exitAudio = nullptr;
-  std::vector<SnakeLine> lines;
-  std::vector<PartInfo> snakeParts;
+  // Room made for a group's lines and a long line's openings, in every pooled copy.
+  static constexpr std::size_t kLinesRoom = 8;
+  static constexpr std::size_t kLineTilesRoom = 32;
+
+  engine::ReservedVector<SnakeLine, kLinesRoom> lines;
+  engine::ReservedVector<PartInfo, kLineTilesRoom> snakeParts;
   float snakeSpeed = kDefaultSpeed;
   float textureTileSize = 0;
   float attackDelay = 0;
@@ -54,7 +59,7 @@ class SnakeController : public GameSuperObject {
   float path = 0;
   float pathLength = 0;
   engine::Handle<engine::AudioSource> moveAudioSource;
-  std::vector<std::vector<int>> gaps;
+  engine::ReservedVector<std::vector<int>, kLinesRoom> gaps;
   bool frozen = false;
   float moveSoundVolume = 0.1f;
   float soundVolumeFactor = 0;
@@ -85,9 +90,17 @@ class SnakeController : public GameSuperObject {
   void SetMoveVolume(float volume);
   void ExitSound() const;
 
-  // Lines and openings lists put by, room and all, for the next lines: a pooled snake comes back often.
-  std::vector<SnakeLine> spareLines_;
-  std::vector<std::vector<int>> spareGaps_;
+  // Lines and openings lists put by, room and all, for the next lines: a pooled snake comes back often. A
+  // copy starts with a group's worth made, so that a pooled snake's first episode allocates nothing.
+  struct Spares {
+    Spares() = default;
+    Spares(const Spares& /*original*/);
+    Spares& operator=(const Spares&) = delete;
+
+    std::vector<SnakeLine> lines;
+    std::vector<std::vector<int>> gaps;
+  };
+  Spares spares_;
 };
 
 void BuildSnakeTemplate(engine::GameObject& root);

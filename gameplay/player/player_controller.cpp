@@ -23,6 +23,8 @@ namespace game {
 namespace {
 
 constexpr float kQueuedSwipeSeconds = 0.1f;
+constexpr std::size_t kDotsCapacity = 64;
+constexpr std::size_t kZoneExitsCapacity = 32;
 constexpr float kAngleTolerance = 0.01f;
 constexpr float kRunGlideSpeed = 2;
 constexpr float kArrivalFadeSeconds = 2;
@@ -67,6 +69,9 @@ void PlayerController::Start() {
   tileHalfSize_ = tileSize_ / 2;
   if (!pSkin_) CreateSkin();
   UpdateScaleRotation(1, 0);
+  // Magnet pulls a crowd of dots in at once; a row of a zone's exits is a maze's width at most.
+  colliders_.reserve(kDotsCapacity);
+  zoneExits_.reserve(kZoneExitsCapacity);
 }
 
 void PlayerController::OnEnable() {

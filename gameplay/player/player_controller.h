@@ -159,7 +159,8 @@ class PlayerController : public engine::Component {
   float scaleX_ = 1;
   float rotationZ_ = 0;
   bool skipUpdate_ = false;
-  std::vector<engine::Handle<engine::Collider>> colliders_;
+  std::vector<engine::Handle<engine::Collider>> colliders_;  // dots touched this step
+  std::vector<engine::GameObject*> zoneExits_;               // a row's exits, kept with their room
   float runSpeed_ = 0;
   bool running_ = false;
   float coinPitch_ = 1, coinPitchDelay_ = 0;

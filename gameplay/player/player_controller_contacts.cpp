@@ -305,7 +305,10 @@ void PlayerController::LeaveBonusZone(engine::GameObject& exit) {
     driver->DeactivateBonusZone();
   }
   // The exit's row holds several exit tiles; all of them go.
-  for (engine::GameObject* other : engine::FindObjectsWithTag("zoneExit")) {
+  zoneExits_.clear();
+  engine::ForEachObjectWithTag("zoneExit",
+                               [this](engine::GameObject& other) { zoneExits_.push_back(&other); });
+  for (engine::GameObject* other : zoneExits_) {
     if (std::abs(other->transform().position().y - exitAt.y) < 1e-4f) WorldObjects::RemoveWithEffect(*other);
   }
 }

@@ -12,6 +12,7 @@
 #include "engine/services/random.h"
 #include "frontend/state/game_state_controller.h"
 #include "gameplay/objects/gates_controller.h"
+#include "gameplay/objects/snake_controller.h"
 #include "gameplay/player/player_controller.h"
 #include "gameplay/player/player_prev_state_controller.h"
 #include "gameplay/run/run_hud_role.h"
@@ -57,6 +58,12 @@ void GameController::Awake() {
     context_->onActivatePowerup = {this, &GameController::ActivatePowerup};
     context_->onResetPowerupTimer = {this, &GameController::ResetPowerupTimer};
   }
+  // A snake group's lists keep their room from one group to the next; made once here, before play.
+  rayWalls_.reserve(SnakeController::kLineTilesRoom);
+  rayWallsX_.reserve(SnakeController::kLineTilesRoom);
+  snakesFound_.reserve(SnakeController::kLinesRoom);
+  snakeLines_.resize(SnakeController::kLinesRoom);
+  for (SnakeLine& line : snakeLines_) line.gaps.reserve(SnakeController::kLineTilesRoom);
   InitWithLevelIndex(-1);
 }
 

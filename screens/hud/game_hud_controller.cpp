@@ -72,6 +72,12 @@ void GameHudController::Awake() {
   if (lblTimer) lblTimerText_ = lblTimer->GetComponent<TextFieldNew>();
   if (tutorialTransform) tutorialTransform->gameObject().SetActive(false);
   if (bgTimerTransform) bgTimerSize_ = {bgTimerTransform->rect().width, bgTimerTransform->rect().height};
+  // The power-ups' names first show in the middle of a run; their characters are measured before it.
+  if (const auto* label =
+          lblPowerupNameTransform ? lblPowerupNameTransform->GetComponent<TextFieldNew>() : nullptr) {
+    for (int index = 0; index < static_cast<int>(Powerup::Count); ++index)
+      label->PrepareKey("str.powerup." + std::to_string(index));
+  }
 }
 
 void GameHudController::Start() {

@@ -133,5 +133,36 @@ TEST(Transform, ChildrenKeepTheirOrderWhicheverChildLeaves) {
   }
 }
 
+// A list of children that is full takes its gaps out before it grows; copies of a template get its room.
+// Either way the list stays in its storage, and order and indices stay right.
+TEST(Transform, AFullChildListReusesItsGapsAndCopiesKeepTheTemplatesRoom) {
+  Engine engine;
+  Transform& elsewhere = NewObject("elsewhere").transform();
+  GameObject& parent = NewObject("parent");
+  parent.transform().ReserveChildren(4);
+  std::map<char, Transform*> named;
+  for (const char name : std::string("abcd"))
+    named[name] = &parent.AddChild(std::string(1, name)).transform();
+  Transform* const* const storage = parent.transform().children().data();
+  named['b']->SetParent(&elsewhere);
+  named['c']->SetParent(&elsewhere);
+  for (const char name : std::string("ef")) named[name] = &parent.AddChild(std::string(1, name)).transform();
+  ASSERT_EQ(parent.transform().childCount(), 4);
+  std::string listed;
+  for (const Transform* child : parent.transform().children()) listed += child->gameObject().name();
+  EXPECT_EQ(listed, "adef");
+  for (int index = 0; index < 4; ++index) EXPECT_EQ(named[listed[index]]->siblingIndex(), index);
+  EXPECT_EQ(parent.transform().children().data(), storage);
+
+  GameObject& design = NewTemplate("design");
+  design.transform().ReserveChildren(8);
+  GameObject& copy = Instantiate(design);
+  copy.AddChild("first");
+  Transform* const* const copyStorage = copy.transform().children().data();
+  for (int i = 0; i < 7; ++i) copy.AddChild("more");
+  EXPECT_EQ(copy.transform().children().data(), copyStorage);
+  EXPECT_EQ(copy.transform().childCount(), 8);
+}
+
 }  // namespace
 }  // namespace engine

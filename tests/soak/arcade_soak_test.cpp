@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -33,7 +34,10 @@ constexpr bool kHeapMeasured = true;
 #endif
 constexpr double kSampleSeconds = 10;
 // What the allocator may keep more for its own bookkeeping, in bytes.
-constexpr std::size_t kHeapSlack = 256 * 1024;
+constexpr std::ptrdiff_t kHeapSlack = 256 * 1024;
+// What the libraries below the game (sound mixer, physics world, saved game) may take for their own new peaks
+// in the first minutes past the first zone; from then on the heap must stay within kHeapSlack.
+constexpr std::ptrdiff_t kLibrariesSlack = 1024 * 1024;
 constexpr std::uint32_t kSeed = 4;
 
 double Now() {
@@ -91,8 +95,12 @@ int Zone() {
 class ArcadeSoak {
  public:
   explicit ArcadeSoak(test::Simulation& simulation) : simulation_(simulation), bot_(simulation, kSeed) {
-    bot_.thinking = [this](bool on) { test::CountAllocations(counting_ && !on); };
+    bot_.thinking = [this](bool on) { Count(counting_ && !on); };
   }
+
+  // How much the heap has grown in the play that is counted, so far: the dialogs, the bot's own records (its
+  // landings, the tiles it has weighed) and their coming and going are left out, as in the count.
+  std::ptrdiff_t playHeap() const { return playHeap_; }
 
   void StartRun() {
     test::StartArcadeRun(run_, kSeed + static_cast<std::uint32_t>(runs_));
@@ -124,13 +132,25 @@ class ArcadeSoak {
   void NoteZone() { highestZone_ = std::max(highestZone_, Zone()); }
 
  private:
+  void Count(bool on) {
+    if (on == countingNow_) return;
+    countingNow_ = on;
+    test::CountAllocations(on);
+    const auto heap = static_cast<std::ptrdiff_t>(HeapInUse());
+    if (on) {
+      countedFrom_ = heap;
+    } else {
+      playHeap_ += heap - countedFrom_;
+    }
+  }
+
   void Play(double until, const std::function<bool()>& done) {
     counting_ = Zone() >= 1 && Now() >= quietUntil_;
-    test::CountAllocations(counting_);
+    Count(counting_);
     bot_.Play(until - Now(), done);
     simulation_.Step();  // the climber may be out of sight for a moment, as in a portal
     counting_ = false;
-    test::CountAllocations(false);
+    Count(false);
     if (RunPlayer::dead()) AfterDeath();
   }
 
@@ -152,6 +172,9 @@ class ArcadeSoak {
   RunPlayer run_{simulation_};
   test::ArcadeBot bot_;
   bool counting_ = false;
+  bool countingNow_ = false;
+  std::ptrdiff_t countedFrom_ = 0;
+  std::ptrdiff_t playHeap_ = 0;
   double quietUntil_ = 0;
   int runs_ = 0;
   int deaths_ = 0;
@@ -165,9 +188,9 @@ struct Hour {
   std::size_t allocations = 0;  // in play past the first zone
   std::size_t objects = 0;      // in the scene once the first zone was passed
   std::size_t mostObjects = 0;
-  std::string grown;  // the names of the objects that came on top
-  std::size_t heap = 0;
-  std::size_t mostHeap = 0;
+  std::string grown;                      // the names of the objects that came on top
+  std::ptrdiff_t mostHeapGrowth = 0;      // in the play that is counted
+  std::ptrdiff_t mostLateHeapGrowth = 0;  // the same, in the second half of the hour
   std::size_t mostLive = 0;
   bool warmedUp = false;
 };
@@ -188,14 +211,20 @@ Hour PlayAnHour() {
   if (!hour.warmedUp) return hour;
   hour.objects = hour.mostObjects = SceneObjects();
   const std::map<std::string, int> names = SceneNames();
-  hour.heap = hour.mostHeap = HeapInUse();
+  const std::ptrdiff_t heap = soak.playHeap();
+  const double halfTime = Now() + kPlaySeconds / 2;
+  std::optional<std::ptrdiff_t> halfHeap;
   const std::size_t allocations = test::CountedAllocations();
 
   soak.PlayFor(kPlaySeconds, [&] {
     soak.NoteZone();
     census.Look();
     hour.mostObjects = std::max(hour.mostObjects, SceneObjects());
-    hour.mostHeap = std::max(hour.mostHeap, HeapInUse());
+    hour.mostHeapGrowth = std::max(hour.mostHeapGrowth, soak.playHeap() - heap);
+    if (Now() >= halfTime) {
+      if (!halfHeap) halfHeap = soak.playHeap();
+      hour.mostLateHeapGrowth = std::max(hour.mostLateHeapGrowth, soak.playHeap() - *halfHeap);
+    }
     hour.mostLive = std::max(hour.mostLive, game::GameObjectsPool::Instance()->outsideCount());
   });
   hour.allocations = test::CountedAllocations() - allocations;
@@ -206,9 +235,9 @@ Hour PlayAnHour() {
   std::printf(
       "%.0f s played: %d runs, %d deaths, zone %d at most; %zu objects in the scene, then %zu at most; %zu "
       "live at "
-      "most; %zu allocations\n",
+      "most; %zu allocations; the heap %td bytes more at most, %td in the second half\n",
       kPlaySeconds, soak.runs(), soak.deaths(), soak.highestZone(), hour.objects, hour.mostObjects,
-      hour.mostLive, hour.allocations);
+      hour.mostLive, hour.allocations, hour.mostHeapGrowth, hour.mostLateHeapGrowth);
   for (const auto& [name, count] : census.counts()) {
     std::printf("  %-24s pre-fill %4zu  live peak %4zu%s\n", name.c_str(), count.prefill, count.peakOut,
                 count.peakOut > count.prefill ? "  past the pre-fill" : "");
@@ -216,26 +245,19 @@ Hour PlayAnHour() {
   return hour;
 }
 
-// No warning or error in the hour, and never more live objects than the pool keeps track of without
-// growing its list.
-TEST(ArcadeSoakTest, AnHourOfArcadePlayRunsWithoutFaultsAndWithinThePool) {
+// One hour for all of it, as it is the longest test there is. No warning or error in the hour, never more
+// live objects than the pool keeps track of without growing its list, and past the first zone nothing is
+// allocated, the scene stays as it was and the heap stops growing once the libraries have found their peaks.
+TEST(ArcadeSoakTest, AnHourOfArcadePlayRunsWithoutFaultsWithinThePoolAndAllocatesNothingPastTheFirstZone) {
   const Hour hour = PlayAnHour();
   ASSERT_TRUE(hour.warmedUp) << "the bot never left the first zone";
   EXPECT_EQ(hour.faults, 0) << testing::PrintToString(hour.firstFaults);
   EXPECT_LE(hour.mostLive, game::GameObjectsPool::kOutsideCapacity);
-}
-
-// Past the first zone nothing is allocated and the scene and the heap stay as they were. Off while lists
-// still grow to their highest in the first minutes past the first zone (about 70 allocations: the children
-// of a section's holder, the scene's lists of components, the cannons' volley listeners, a glyph drawn for
-// the first time); the rest of the hour allocates nothing and the pool makes no new object.
-TEST(ArcadeSoakTest, DISABLED_AnHourOfArcadePlayAllocatesNothingPastTheFirstZone) {
-  const Hour hour = PlayAnHour();
-  ASSERT_TRUE(hour.warmedUp) << "the bot never left the first zone";
   EXPECT_EQ(hour.allocations, 0u);
   EXPECT_LE(hour.mostObjects, hour.objects) << "grown:" << hour.grown;
   if (kHeapMeasured) {
-    EXPECT_LE(hour.mostHeap, hour.heap + kHeapSlack);
+    EXPECT_LE(hour.mostHeapGrowth, kLibrariesSlack);
+    EXPECT_LE(hour.mostLateHeapGrowth, kHeapSlack);
   }
 }
 
