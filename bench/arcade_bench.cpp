@@ -253,10 +253,13 @@ void BusiestArcadeFrame(benchmark::State& state) {
   int dashing = 0;
   int deaths = 0;
   std::size_t allocations = 0;
+  std::size_t reviveAllocations = 0;
+  int reviveFrames = 0;
   std::size_t mostLive = 0;
   for (auto _ : state) {
     if (RunPlayer::dead()) {
       ++deaths;
+      reviveFrames = 3 * 60;
       Driver().SaveGame();  // as the revive dialog does
       if (!arcade.simulation.RunUntil([] { return !RunPlayer::dead(); }, 5))
         return state.SkipWithError("no revive");
@@ -266,7 +269,9 @@ void BusiestArcadeFrame(benchmark::State& state) {
     const FrameTimes times = TimedFrame(arcade.simulation);
     state.SetIterationTime(times.game());
     submit += times.submit;
-    allocations += times.allocations;
+    // The revive dialog is a screen built in the seconds after a death, not play: its allocations are
+    // counted apart.
+    (--reviveFrames > 0 ? reviveAllocations : allocations) += times.allocations;
     mostLive = std::max(mostLive, game::GameObjectsPool::Instance()->outsideCount());
     dashing += RunPlayer::player().Moving() ? 1 : 0;
   }
@@ -280,6 +285,7 @@ void BusiestArcadeFrame(benchmark::State& state) {
       benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
   state.counters["live_objects"] = static_cast<double>(mostLive);
   state.counters["revives"] = deaths;
+  state.counters["revive_allocations"] = static_cast<double>(reviveAllocations);
   state.SetLabel("past the pre-fill:" + ShortTemplates(arcade.census));
 }
 BENCHMARK(BusiestArcadeFrame)->UseManualTime()->Iterations(900)->Unit(benchmark::kMicrosecond);

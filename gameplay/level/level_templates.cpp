@@ -33,6 +33,7 @@
 #include "gameplay/objects/star_controller.h"
 #include "gameplay/objects/teeth_controller.h"
 #include "gameplay/objects/timer_wall_controller.h"
+#include "gameplay/objects/wind_particle_controller.h"
 #include "gameplay/objects/tramplin_controller.h"
 #include "gameplay/objects/trigger_monkey.h"
 #include "gameplay/objects/trigger_snake.h"
@@ -108,10 +109,11 @@ void PreloadWorldObjects() {
   // The scene's lists of live components at the arcade's busiest, with a margin.
   engine::Service<engine::Scene>().ReserveComponents(kLiveComponents);
   // An arcade zone's sections and a bonus door's 228-wall hall keep up to about 700 walls of the style in
-  // force out at once (an hour of play by the test bot, counting the walls made between its samples), and
-  // every style takes its turn.
-  for (int style = 0; style < kWallStyles; ++style) pool.PreloadGameObjects(WallTemplate(style), 720);
-  // The counts of the start-up table, raised where an hour of arcade play had more out at once.
+  // force out at once (an hour of play by the test bot, counting the walls made between its samples), the
+  // busiest benchmarked frame 760, and every style takes its turn.
+  for (int style = 0; style < kWallStyles; ++style) pool.PreloadGameObjects(WallTemplate(style), 780);
+  // The counts of the start-up table, raised where an hour of arcade play or the busiest benchmarked frame
+  // had more out at once.
   const std::pair<engine::TemplateBuilder, int> kCounts[] = {
       {&BuildWallBonusTemplate, 400},
       {&BuildBonusWheelsTemplate, 200},
@@ -120,8 +122,8 @@ void PreloadWorldObjects() {
       {&BuildSpikesTemplate, 50},
       {&BuildMSpikesTemplate, 50},
       {&BuildCoinTemplate, 100},
-      {&BuildDotTemplate, 200},
-      {&BuildIceTemplate, 24},
+      {&BuildDotTemplate, 380},
+      {&BuildIceTemplate, 32},
       {&BuildCloseBrickTemplate, 2},
       {&BuildBonusDoorTemplate, 2},
       {&BuildZoneExitTemplate, 2},
@@ -158,6 +160,8 @@ void PreloadWorldObjects() {
       {&BuildIceDestroyEffectTemplate, 20},
       {&BuildPowerupPulseTemplate, 10},
       {&BuildPowerupPickEffectTemplate, 5},
+      {&BuildTimerWallTemplate, 4},
+      {&BuildWindParticleTemplate, 16},  // a zone change's wind shows about 8 streaks at once
   };
   for (const auto& [build, count] : kCounts) pool.PreloadGameObjects(Template(build), count);
   // The climber's own effects and trail hang on the game layer's template; a run with revives and portals
