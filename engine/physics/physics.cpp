@@ -87,6 +87,26 @@ Physics::Physics()
   stale_.reserve(kStaleCapacity);
 }
 
+// Box2D keeps the blocks of destroyed bodies, fixtures and shapes for new ones and never gives them back.
+// Making and destroying as many bodies as play holds at its busiest, once at start-up, means that bodies
+// made for colliders in play never ask the heap for more.
+void Physics::ReserveBodies(int count) {
+  b2PolygonShape box;
+  box.SetAsBox(1, 1);
+  std::vector<b2Body*> made;
+  made.reserve(static_cast<std::size_t>(std::max(count, 0)));
+  for (int i = 0; i < count; ++i) {
+    b2BodyDef body;
+    body.enabled = false;
+    b2FixtureDef fixture;
+    fixture.shape = &box;
+    fixture.isSensor = true;
+    made.push_back(world_->CreateBody(&body));
+    made.back()->CreateFixture(&fixture);
+  }
+  for (b2Body* body : made) world_->DestroyBody(body);
+}
+
 void Physics::SetLayerContacts(int layer, LayerMask meets) {
   if (layer < 0 || layer >= GameObject::kLayerCount)
     throw std::out_of_range("no layer " + std::to_string(layer));

@@ -49,6 +49,9 @@ class Physics : public System {
   // Which layers a layer raises contacts with, both ways: a pair of layers meets only if each lists the
   // other. Every layer meets every layer until told otherwise. Rays and overlap tests ignore it.
   void SetLayerContacts(int layer, LayerMask meets);
+  // Room for this many box colliders' bodies at once, made ahead so that play does not grow the physics'
+  // memory.
+  void ReserveBodies(int count);
   LayerMask layerContacts(int layer) const;
 
   void StepPhysics() override;

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/core/scene.h"
+#include "engine/physics/physics.h"
 #include "gameplay/game_objects_pool.h"
 #include "gameplay/level/level_loader.h"
 #include "gameplay/objects/bat_controller.h"
@@ -33,11 +34,11 @@
 #include "gameplay/objects/star_controller.h"
 #include "gameplay/objects/teeth_controller.h"
 #include "gameplay/objects/timer_wall_controller.h"
-#include "gameplay/objects/wind_particle_controller.h"
 #include "gameplay/objects/tramplin_controller.h"
 #include "gameplay/objects/trigger_monkey.h"
 #include "gameplay/objects/trigger_snake.h"
 #include "gameplay/objects/wall_controller.h"
+#include "gameplay/objects/wind_particle_controller.h"
 #include "gameplay/player/player_controller.h"
 #include "gameplay/run/game_controller.h"
 #include "gameplay/run/game_layer_template.h"
@@ -48,6 +49,7 @@ namespace {
 
 constexpr std::size_t kCannonListeners = 64;
 constexpr std::size_t kLiveComponents = 4096;
+constexpr int kColliderBodies = 3000;
 
 }  // namespace
 
@@ -104,6 +106,8 @@ void PreloadWorldObjects() {
     room(Template(build), 4);
   room(Template(&BuildPlatformTemplate), 16);
   room(Template(&BuildSnakeTemplate), SnakeController::kLineTilesRoom);
+  // A collider keeps its body once it has been out; an hour of arcade play had up to 2,376 at once.
+  engine::Service<engine::Physics>().ReserveBodies(kColliderBodies);
   // Every cannon that has been out listens for volleys; the pool keeps a few dozen.
   RunContext::DoCannonsShot.Reserve(kCannonListeners);
   // The scene's lists of live components at the arcade's busiest, with a margin.

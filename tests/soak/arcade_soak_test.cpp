@@ -35,9 +35,6 @@ constexpr bool kHeapMeasured = true;
 constexpr double kSampleSeconds = 10;
 // What the allocator may keep more for its own bookkeeping, in bytes.
 constexpr std::ptrdiff_t kHeapSlack = 256 * 1024;
-// What the libraries below the game (sound mixer, physics world, saved game) may take for their own new peaks
-// in the first minutes past the first zone; from then on the heap must stay within kHeapSlack.
-constexpr std::ptrdiff_t kLibrariesSlack = 1024 * 1024;
 constexpr std::uint32_t kSeed = 4;
 
 double Now() {
@@ -247,7 +244,7 @@ Hour PlayAnHour() {
 
 // One hour for all of it, as it is the longest test there is. No warning or error in the hour, never more
 // live objects than the pool keeps track of without growing its list, and past the first zone nothing is
-// allocated, the scene stays as it was and the heap stops growing once the libraries have found their peaks.
+// allocated, the scene stays as it was and the heap, the libraries' own blocks included, does not grow.
 TEST(ArcadeSoakTest, AnHourOfArcadePlayRunsWithoutFaultsWithinThePoolAndAllocatesNothingPastTheFirstZone) {
   const Hour hour = PlayAnHour();
   ASSERT_TRUE(hour.warmedUp) << "the bot never left the first zone";
@@ -256,7 +253,7 @@ TEST(ArcadeSoakTest, AnHourOfArcadePlayRunsWithoutFaultsWithinThePoolAndAllocate
   EXPECT_EQ(hour.allocations, 0u);
   EXPECT_LE(hour.mostObjects, hour.objects) << "grown:" << hour.grown;
   if (kHeapMeasured) {
-    EXPECT_LE(hour.mostHeapGrowth, kLibrariesSlack);
+    EXPECT_LE(hour.mostHeapGrowth, kHeapSlack);
     EXPECT_LE(hour.mostLateHeapGrowth, kHeapSlack);
   }
 }
