@@ -16,6 +16,9 @@ class AudioClip;
 
 namespace game {
 
+// The rotors' clock: a quarter turn starts every this many seconds. The level checker times rotors by it too.
+inline constexpr float kRotorCycleSeconds = 2.1f;
+
 // What the world objects need of the run they live in: the player, the pause flag, the colour set in force
 // with the colours animated from it, the shared coin frame, the volley and rotor clocks, the power-up
 // switches and the builder's chances. The run driver sits on the same game-layer object and fills it; it
@@ -78,7 +81,7 @@ class RunContext : public engine::Component {
   // ---- Clocks ----
   float shotCicleCannons = 1.1f;
   float shotCicleFishes = 2.1f;
-  float rotorCicle = 2.1f;
+  float rotorCicle = kRotorCycleSeconds;
   float shotTimerCannons = 1.1f;
   float shotTimerFishes = 2.1f;
   float rotorTimer = 1.55f;  // the first quarter turn comes this long after the start

@@ -11,6 +11,9 @@ class AudioClip;
 
 namespace game {
 
+// How long a quarter turn takes; the level checker times rotors by it too.
+inline constexpr float kRotorTurnSeconds = 0.12f;
+
 // A pivot block that turns the tiles joined to it a quarter turn about itself at every rotor tick, carrying
 // a player who clings to them. Its spikes kill a player they sweep past.
 class RotorController : public GameSuperObject {
@@ -26,7 +29,7 @@ class RotorController : public GameSuperObject {
 
   const engine::AudioClip* rotationAudio = nullptr;
   engine::Handle<engine::GameObject> iconTransform;  // the picture, which keeps the turns made
-  float rotationTime = 0.12f;
+  float rotationTime = kRotorTurnSeconds;
   float rotationTimestamp = 0;
   bool rotationInProgress = false;
   int direction = 1;                                   // +1 clockwise, -1 the other way

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "gameplay/objects/rotor_controller.h"
+#include "gameplay/run_context.h"
 #include "tools/levels/checker/course.h"
+#include "tools/levels/checker/move_finder.h"
 #include "tools/levels/checker/move_graph.h"
 #include "tools/levels/checker/passage_rules.h"
 #include "tools/levels/checker/tour.h"
@@ -117,6 +120,12 @@ TEST(MoveGraph, PricesARotorWaitAtTheWorstMomentOfTheRotorsCycle) {
     EXPECT_EQ(passes, entry.passingPoses);
     EXPECT_GT(landings, 0);
   }
+}
+
+// The checker's rotor waits are only as good as its copy of the game's rotor clock.
+TEST(MoveGraph, TimesRotorsByTheGamesOwnClock) {
+  EXPECT_FLOAT_EQ(static_cast<float>(kRotorTickSeconds), game::kRotorCycleSeconds);
+  EXPECT_FLOAT_EQ(static_cast<float>(kRotorTurnSeconds), game::kRotorTurnSeconds);
 }
 
 }  // namespace

@@ -12,10 +12,6 @@ constexpr double kEnemyWaitSeconds = 0.5;
 constexpr double kPlatformWaitSeconds = 0.7;
 constexpr double kTimerWallWaitSeconds = 2;
 
-// The game's rotor clock: a quarter turn on every tick, which itself takes a little while.
-constexpr double kRotorTickSeconds = 2.1;
-constexpr double kRotorTurnSeconds = 0.12;
-
 // The bats are watched this long, from as long after they set off.
 constexpr double kBatWatchSeconds = 5;
 constexpr double kBatWatchStepSeconds = 0.02;

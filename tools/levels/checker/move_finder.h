@@ -7,6 +7,10 @@
 
 namespace tools {
 
+// The game's rotor clock: a quarter turn on every tick, which itself takes a little while.
+inline constexpr double kRotorTickSeconds = 2.1;
+inline constexpr double kRotorTurnSeconds = 0.12;
+
 // The rules of movement: works out every move from one spot that does not end in certain death.
 class MoveFinder {
  public:
