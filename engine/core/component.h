@@ -44,6 +44,8 @@ class Component : public Object {
   // the component is disabled or destroyed or its object becomes inactive.
   RoutineHandle StartCoroutine(Routine routine);
   void StopAllCoroutines();
+  // Room for this many routines running at once, for a component that would otherwise grow its list in play.
+  void ReserveCoroutines(std::size_t count) { routineIds_.reserve(count); }
 
   // Delayed and repeating calls, in scaled seconds. They go on while the component is disabled or inactive
   // and end when it is destroyed. A call is a lambda, {target, &T::Method} or just &T::Method of this

@@ -25,6 +25,7 @@ constexpr double kDialogDelay = 2;
 constexpr double kStageEndDelay = 1;
 constexpr float kLavaStartTiles = 10.5f;
 constexpr float kReviveReach = 2;  // tiles
+constexpr std::size_t kRoutinesAtOnce = 32;
 
 // The stage number as analytics takes it: 1-based, four digits.
 std::string StageNumber(int stageIndex) {
@@ -52,6 +53,8 @@ void GameController::ResetActiveColorPair() {
 
 void GameController::Awake() {
   tileSize_ = DataManager::tileSize;
+  // Shakes, banners, zone changes and revives run side by side.
+  ReserveCoroutines(kRoutinesAtOnce);
   context_ = GetComponent<RunContext>();
   levelLoader_ = GetComponent<LevelLoader>();
   if (context_) {
