@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cassert>
 
+#include "data/levels/tile_families.h"
+
 namespace game {
 namespace {
 
@@ -28,6 +30,17 @@ std::string RecordError(std::size_t record, const std::string& fault) {
   return "record " + std::to_string(record) + " " + fault;
 }
 
+// A flipped bit mostly turns a tile into a code that no level uses. The record is kept (such a tile
+// builds nothing) so that the stages after it keep their numbers, but the damage is reported.
+void CheckTiles(const Tiles& tiles, std::size_t record, std::vector<std::string>& errors) {
+  const auto unknown = std::find_if_not(tiles.begin(), tiles.end(), IsKnownTile);
+  if (unknown == tiles.end()) return;
+  const auto count = std::count_if(unknown, tiles.end(), [](LevelTileType tile) { return !IsKnownTile(tile); });
+  errors.push_back(RecordError(record, "has the unknown tile code " + std::to_string(static_cast<int>(*unknown)) +
+                                           " at tile " + std::to_string(unknown - tiles.begin()) + " (" +
+                                           std::to_string(count) + " unknown in all)"));
+}
+
 }  // namespace
 
 SectionsFile ReadSections(Bytes bytes) {
@@ -40,6 +53,7 @@ SectionsFile ReadSections(Bytes bytes) {
     const int kind = bytes[0];
     Tiles tiles = TakeTiles(bytes, kSectionHeaderSize, bytes[1]);
     if (kind < kSectionTypeCount) {
+      CheckTiles(tiles, record, file.errors);
       file.sections[kind].push_back(std::move(tiles));
     } else {
       file.errors.push_back(RecordError(record, "has the unknown kind " + std::to_string(kind)));
@@ -58,7 +72,9 @@ StagesFile ReadStages(Bytes bytes) {
     const std::uint8_t lavaSpeed = bytes[0];
     const int width = bytes[1];
     const int height = bytes[2];
-    file.stages.emplace_back(width, height, TakeTiles(bytes, kStageHeaderSize, width * height), lavaSpeed);
+    Tiles tiles = TakeTiles(bytes, kStageHeaderSize, width * height);
+    CheckTiles(tiles, file.stages.size(), file.errors);
+    file.stages.emplace_back(width, height, std::move(tiles), lavaSpeed);
   }
   return file;
 }

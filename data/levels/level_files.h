@@ -31,8 +31,8 @@ struct StagesFile {
   std::vector<std::string> errors;
 };
 
-// Both readers take any bytes. A section of an unknown kind is skipped and a record cut short ends the
-// reading; each leaves a line in `errors`.
+// Both readers take any bytes. A section of an unknown kind is skipped, a record cut short ends the
+// reading, and a record holding a tile code the game does not know is kept; each leaves a line in `errors`.
 SectionsFile ReadSections(std::span<const std::uint8_t> bytes);
 StagesFile ReadStages(std::span<const std::uint8_t> bytes);
 

@@ -1,5 +1,7 @@
 #include "data/levels/tile_families.h"
 
+#include <algorithm>
+#include <iterator>
 #include <utility>
 
 namespace game {
@@ -10,6 +12,21 @@ using enum LevelTileType;
 // Light balls and snakes take one row of the tileset per number.
 constexpr int kTilesetRow = 12;
 constexpr int kMaxMonkeys = 3;
+
+// Every code of LevelTileType, in its order; keep the two in step.
+constexpr LevelTileType kKnownTiles[] = {
+    None, Enter, Exit, Wall, Star, WallEmpty, BonusDoor, Ice, Spikes, CloseBrick, MonkeysTrigger1,
+    MonkeysTrigger2, MonkeysTrigger3, Coin, LightBallTrigger1, LightBall1, Dot, LightBallTrigger2, LightBall2,
+    ZoneExit, LightBallTrigger3, LightBall3, PortalH1, PortalH2, PortalH3, PortalH4, PortalH5, PortalH6,
+    PortalH7, TramplinDR, TramplinDL, LightBallTrigger4, LightBall4, PortalV1, PortalV2, PortalV3, PortalV4,
+    PortalV5, PortalV6, PortalV7, TramplinUR, TramplinUL, LightBallTrigger5, LightBall5, CannonLeft,
+    CannonRight, BatRight, BatLeft, PlatformRight, PlatformLeft, SnakeEnter1, SnakeExit1, SnakeTrigger1,
+    LightBallTrigger6, LightBall6, CannonUp, BatUp, BatDown, PlatformUp, PlatformDown, SnakeEnter2,
+    SnakeExit2, SnakeTrigger2, CannonDown, MSpikes, Fish, SnakeEnter3, SnakeExit3, SnakeTrigger3, RotationCW,
+    RotationCCW, BonusTeethRight, BonusWall, BonusTeethLeft, SnakeEnter4, SnakeExit4, SnakeTrigger4,
+    TimerWall, SnakeEnter5, SnakeExit5, SnakeTrigger5, SnakeEnter6, SnakeExit6, SnakeTrigger6,
+    PowerupCoinAddict, PowerupFreeze, PowerupMagnet, PowerupScoreBoost, Player,
+};
 
 constexpr std::pair<LevelTileType, LevelTileType> kMirrorPartners[] = {
     {TramplinDR, TramplinDL}, {TramplinUR, TramplinUL},      {CannonLeft, CannonRight},
@@ -22,6 +39,10 @@ int NumberInFamily(LevelTileType tile, LevelTileType first, int stride, int coun
 }
 
 }  // namespace
+
+bool IsKnownTile(LevelTileType tile) {
+  return std::find(std::begin(kKnownTiles), std::end(kKnownTiles), tile) != std::end(kKnownTiles);
+}
 
 bool IsWallLike(LevelTileType tile) {
   return tile == Wall || tile == WallEmpty || tile == Spikes || tile == MSpikes || tile == BonusWall;

@@ -17,6 +17,9 @@ struct TileStep {
   bool operator==(const TileStep&) const = default;
 };
 
+// Whether the code is one of LevelTileType's; a level file holding any other code is damaged.
+bool IsKnownTile(LevelTileType tile);
+
 // The tiles that count as walls for neighbour flags and for the openings of a snake's line.
 bool IsWallLike(LevelTileType tile);
 bool IsBat(LevelTileType tile);

@@ -2,6 +2,8 @@
 
 #include <curl/curl.h>
 
+#include <algorithm>
+#include <cctype>
 #include <string>
 
 namespace engine {
@@ -11,6 +13,15 @@ constexpr const char* kProtocols = "http,https";
 constexpr long kMaxRedirects = 5;
 
 }  // namespace
+
+const char* RedirectProtocols(std::string_view url) {
+  constexpr std::string_view kSecure = "https:";
+  const bool secure =
+      url.size() >= kSecure.size() && std::equal(kSecure.begin(), kSecure.end(), url.begin(), [](char a, char b) {
+        return a == std::tolower(static_cast<unsigned char>(b));
+      });
+  return secure ? "https" : kProtocols;
+}
 
 class CurlWebClient::Session {
  public:
@@ -63,7 +74,7 @@ class CurlWebClient::Transfer {
       return curl_easy_setopt(easy_, option, value) == CURLE_OK;
     };
     return set(CURLOPT_URL, url.c_str()) && set(CURLOPT_PROTOCOLS_STR, kProtocols) &&
-           set(CURLOPT_REDIR_PROTOCOLS_STR, kProtocols) && set(CURLOPT_FOLLOWLOCATION, 1L) &&
+           set(CURLOPT_REDIR_PROTOCOLS_STR, RedirectProtocols(url)) && set(CURLOPT_FOLLOWLOCATION, 1L) &&
            set(CURLOPT_MAXREDIRS, kMaxRedirects) &&
            set(CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(limits.connectTimeout.count())) &&
            set(CURLOPT_TIMEOUT_MS, static_cast<long>(limits.totalTimeout.count())) &&

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstddef>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "engine/services/web_client.h"
@@ -17,6 +18,9 @@ struct WebLimits {
   // or its seconds would pass before any server could answer.
   std::chrono::milliseconds pollWait{0};
 };
+
+// Where a redirect of a request for `url` may lead: an https request never falls back to http.
+const char* RedirectProtocols(std::string_view url);
 
 // The real web, through libcurl: http and https only, certificates verified, a few redirects followed.
 // Any final status other than 2xx is a failure.

@@ -43,17 +43,32 @@ PreferenceFile::PreferenceFile(const std::filesystem::path& path) {
   // Until the file has proved sound, closing must leave it and its journal as they were found.
   sqlite3_db_config(database, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
   CheckIntegrity();
+  // Another program's table of our name fails our statements. Found before the journal is switched, a
+  // file that is set aside for it stays byte for byte what the player had.
+  if (HasPrefsTable()) PrepareStatements();
   Execute("PRAGMA journal_mode = WAL");
   Execute("PRAGMA synchronous = NORMAL");
   Execute("CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, kind INTEGER, value)");
+  if (!replace_) PrepareStatements();
+  sqlite3_db_config(database, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+  sqlite3_busy_timeout(database, kWriteWaitMilliseconds);
+}
+
+bool PreferenceFile::HasPrefsTable() {
+  const Statement find = Prepare("SELECT 1 FROM sqlite_schema WHERE name = 'prefs'");
+  const bool found = Step(find);
+  sqlite3_reset(find.get());
+  return found;
+}
+
+void PreferenceFile::PrepareStatements() {
+  Prepare("SELECT key, kind, value FROM prefs");  // what ReadAll runs
   begin_ = Prepare("BEGIN IMMEDIATE");
   commit_ = Prepare("COMMIT");
   replace_ = Prepare(
       "INSERT INTO prefs(key, kind, value) VALUES(?1, ?2, ?3) "
       "ON CONFLICT(key) DO UPDATE SET kind = ?2, value = ?3");
   delete_ = Prepare("DELETE FROM prefs WHERE key = ?1");
-  sqlite3_db_config(database, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
-  sqlite3_busy_timeout(database, kWriteWaitMilliseconds);
 }
 
 StringMap<PreferenceValue> PreferenceFile::ReadAll() {

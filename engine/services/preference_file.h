@@ -42,6 +42,10 @@ class PreferenceFile {
   };
   using Statement = std::unique_ptr<sqlite3_stmt, Closer>;
 
+  // Whether anything of the name prefs is in the file, ours or not.
+  bool HasPrefsTable();
+  // Fails on a table of our name whose columns or key are not ours.
+  void PrepareStatements();
   Statement Prepare(const char* sql);
   // Steps to the next row; false, with the statement reset, when there is none.
   bool Step(const Statement& statement);

@@ -132,6 +132,30 @@ TEST_F(LevelLibraryTest, DamagedRecordsAreLoggedAndLeftOut) {
                                    HasSubstr("stages.bytes is damaged: record 1 is cut short")));
 }
 
+TEST_F(LevelLibraryTest, TileCodesNoLevelUsesAreReportedWithTheirRecordAndKeepTheStageNumbers) {
+  // 11 and 200 are codes of no tile; 31 (a dot) with its top bit flipped is 159.
+  Write("Maps/sections.bytes", {1, 1, 3, 1, 2, 31, 11, 1, 1, 8});
+  Write("Maps/stages.bytes", {0, 1, 1, 3, 0, 2, 1, char(200), char(159), 0, 1, 1, 2});
+  library_.LoadGameStagesAndSections(resources_);
+  EXPECT_THAT(Order(SectionType::Easy), ElementsAre(Wall, Dot, Spikes));
+  ASSERT_EQ(library_.stagesCount(), 3);
+  EXPECT_EQ(library_.StageInfo(2), StageInfo(1, 1, {Exit}, 0));
+  EXPECT_THAT(errors_,
+              ElementsAre(HasSubstr("sections.bytes is damaged: record 1 has the unknown tile code 11 at tile 1 "
+                                    "(1 unknown in all)"),
+                          HasSubstr("stages.bytes is damaged: record 1 has the unknown tile code 200 at tile 0 "
+                                    "(2 unknown in all)")));
+}
+
+TEST(LevelFiles, TheShippedLevelsHoldOnlyKnownTiles) {
+  const engine::Resources shipped{engine::Resources::DefaultRoot()};
+  const auto sections = shipped.Bytes("Maps/sections.bytes");
+  const auto stages = shipped.Bytes("Maps/stages.bytes");
+  ASSERT_TRUE(sections && stages);
+  EXPECT_THAT(ReadSections(*sections).errors, testing::IsEmpty());
+  EXPECT_THAT(ReadStages(*stages).errors, testing::IsEmpty());
+}
+
 TEST_F(LevelLibraryTest, MissingFilesAreRebuiltFromTheExportsUpToTheFirstGap) {
   Write("Sections_tmp/1_1.tmx", Export(13, 1, 3));
   Write("Sections_tmp/1_2.tmx", Export(13, 1, 8));

@@ -243,6 +243,29 @@ TEST_F(PreferencesTest, EachDamagedFileIsReportedAndKeptUnderItsOwnName) {
     EXPECT_TRUE(ReadFile(aside.string() + suffix) == content) << suffix;
 }
 
+TEST_F(PreferencesTest, AStoreOfAnotherSchemaIsKeptByteForByte) {
+  const char* const schemas[] = {
+      "CREATE TABLE prefs(key TEXT, kind INTEGER, value)",  // no key to replace rows by
+      "CREATE TABLE prefs(name TEXT PRIMARY KEY, data)",
+      "CREATE VIEW prefs AS SELECT 1 AS key",
+  };
+  for (const char* schema : schemas) {
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    {
+      Outsider outsider(file);
+      outsider.Run(schema);  // in the rollback journal SQLite starts a file with
+    }
+    const std::string original = *ReadFile(file);
+    const test::LogCapture log;
+    Preferences(folder).SetInt("coins", 3);
+    EXPECT_THAT(log.lines(), ElementsAre(HasSubstr("kept as " + aside.string() + " "))) << schema;
+    EXPECT_TRUE(ReadFile(aside) == original) << schema;
+    EXPECT_FALSE(fs::exists(aside.string() + "-wal")) << schema;
+    EXPECT_EQ(Preferences(folder).GetInt("coins"), 3) << schema;
+  }
+}
+
 TEST_F(PreferencesTest, ALockedStoreIsAStartupErrorAndIsLeftAlone) {
   Preferences(folder).SetInt("coins", 5);
   {

@@ -67,6 +67,17 @@ TEST_F(WebClientTest, EachFailureSaysWhyAndCarriesNoBody) {
   }
 }
 
+TEST(RedirectProtocols, AnHttpsRequestFollowsOnlyHttpsRedirects) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"https://time.example/cgi-bin/time1.cgi", "https"},
+      {"HTTPS://time.example/", "https"},
+      {"http://time.example/", "http,https"},
+      {"httpsx", "http,https"},
+      {"", "http,https"},
+  };
+  for (const auto& [url, protocols] : cases) EXPECT_STREQ(RedirectProtocols(url), protocols) << url;
+}
+
 TEST_F(WebClientTest, ASilentServerTimesOut) {
   server.NeverAnswer("/silent");
   CurlWebClient impatient({.totalTimeout = 100ms, .pollWait = 10ms});
