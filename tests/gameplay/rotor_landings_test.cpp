@@ -1,0 +1,131 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <optional>
+#include <ostream>
+
+#include "engine/core/scene.h"
+#include "engine/physics/physics.h"
+#include "gameplay/objects/rotor_controller.h"
+#include "gameplay/objects/wall_controller.h"
+#include "gameplay/run/world_objects.h"
+#include "tests/gameplay/frame_phase.h"
+#include "tests/gameplay/run_fixture.h"
+
+namespace {
+
+using engine::Vec2;
+
+// A rotor out in the open with one brick on top of it; the climber drops onto the group from above while it
+// turns. The test starts the turns itself, so that it knows how far each has gone.
+struct LandingCase {
+  const char* what;
+  int direction;   // +1 clockwise
+  int turnSteps;   // physics steps of the turn done when the climber's ray meets the group
+  Vec2 after;      // where the climber clings once the turn is over, in tiles from the rotor
+  float rotation;  // and its world rotation there
+
+  friend void PrintTo(const LandingCase& c, std::ostream* os) { *os << c.what; }
+};
+
+class RotorLandingTest : public test::RunFixture, public testing::WithParamInterface<LandingCase> {
+ protected:
+  void SetUp() override {
+    RunFixture::SetUp();
+    Start();
+    simulation_.Run(0.3);
+    engine::Transform* maze = &driver().levelLoader()->transform();
+    const Vec2 open = driver().transform().localToWorld().MapPoint({-3, 0});
+    rotor = game::WorldObjects::Take(engine::Template(&game::BuildRotorTemplate), maze, {})
+                ->GetComponent<game::RotorController>();
+    rotor->UpdateWithDirection(GetParam().direction);
+    rotor->transform().setPosition(open);
+    game::RunContext::DoRotorRotation.Unsubscribe(rotor, &game::RotorController::DoRotation);
+    brick = game::WorldObjects::Take(game::WallTemplate(0), maze, {})->GetComponent<game::GameSuperObject>();
+    brick->rc = rotor;
+    rotor->AddTile(*brick);
+    game::GameController::DoCheckpointChanged.Subscribe(engine::Callback<engine::Transform&>(
+        [this](engine::Transform&) { landedAtTurn = rotor->rotationTimestamp; }));
+  }
+
+  Vec2 Offset(const engine::Transform& t) const {
+    return (t.position() - rotor->transform().position()) / tile();
+  }
+
+  // The brick back on top of the resting rotor, and the climber hanging from a ceiling well above them.
+  void Rearrange() {
+    ASSERT_FALSE(rotor->rotationInProgress);
+    brick->transform().setPosition(rotor->transform().position() + Vec2{0, tile()});
+    brick->transform().setLocalRotation(0);
+    player().onRotor = nullptr;
+    player().transform().setPosition(rotor->transform().position() + Vec2{0, 8 * tile()});
+    player().UpdateScaleRotation(1, 180);
+    landedAtTurn.reset();
+  }
+
+  // Where a dash straight down the rotor's column meets the group as it stands now.
+  Vec2 Contact() const {
+    const auto hit =
+        engine::Service<engine::Physics>().Raycast(rotor->transform().position() + Vec2{0, 6 * tile()},
+                                                   {0, -1}, 7 * tile(), game::PlayerController::kRayMask);
+    return hit ? hit->point : Vec2{};
+  }
+
+  game::RotorController* rotor = nullptr;
+  game::GameSuperObject* brick = nullptr;
+  std::optional<float> landedAtTurn;
+};
+
+TEST_P(RotorLandingTest, TheClimberEndsFlushOnTheFaceItMetAtAQuarterTurn) {
+  const LandingCase& c = GetParam();
+  for (int phase = 0; phase < test::kFramePhases; ++phase) {
+    SCOPED_TRACE(testing::Message() << c.what << ", frame phase " << phase);
+    Rearrange();
+    test::StepToFramePhase(simulation_, phase);
+    rotor->DoRotation();
+    ASSERT_TRUE(simulation_.RunUntil(
+        [&] { return rotor->rotationTimestamp > 0.02f * static_cast<float>(c.turnSteps) - 1e-4f; }, 1));
+    // Half a step above the group, so that the climber's first step meets it.
+    player().transform().setPosition(Contact() + Vec2{0, tile() / 2 + 0.05f});
+    ASSERT_TRUE(player().JumpWithDirection({0, -1}));
+    ASSERT_TRUE(simulation_.RunUntil([] { return player().Stopped(); }, 1));
+    ASSERT_TRUE(landedAtTurn);
+    EXPECT_NEAR(*landedAtTurn, 0.02f * static_cast<float>(c.turnSteps), 1e-4) << "landed at that moment";
+    ASSERT_TRUE(simulation_.RunUntil([&] { return !rotor->rotationInProgress; }, 1));
+
+    EXPECT_NEAR(Offset(player().transform()).x, c.after.x, 1e-3);
+    EXPECT_NEAR(Offset(player().transform()).y, c.after.y, 1e-3);
+    EXPECT_NEAR(std::fmod(player().transform().rotation() + 360, 360), c.rotation, 1e-3);
+    EXPECT_GT(player().transform().lossyScale().x, 0) << "it shows its normal facing";
+    EXPECT_EQ(player().scaleX(), static_cast<float>(c.direction)) << "a vertical dash takes the rotor's";
+    EXPECT_EQ(player().transform().parent(), &driver().transform());
+    EXPECT_NEAR(
+        (driver().playerPrevState->transform().position() - player().transform().position()).magnitude(), 0,
+        1e-4)
+        << "the checkpoint turned with it";
+
+    // It clings to the group: the one way it cannot go is back into it.
+    for (const Vec2 d : {Vec2{1, 0}, Vec2{0, 1}, Vec2{-1, 0}, Vec2{0, -1}}) {
+      const auto hit = engine::Service<engine::Physics>().Raycast(
+          player().transform().position() + d * tile() * 0.5f, d, 0.01f, game::PlayerController::kRayMask);
+      EXPECT_EQ(player().CanJumpWithDirection(d), !hit) << d.x << ", " << d.y;
+    }
+  }
+}
+
+// The brick sweeps from above the rotor to beside it. Early in the turn the drop meets the brick's top, then
+// its side; past half the turn the brick is out of the way and the drop meets the rotor's own block.
+INSTANTIATE_TEST_SUITE_P(
+    Moments, RotorLandingTest,
+    testing::Values(LandingCase{"clockwise, as the turn starts", 1, 0, {2, 0}, 270},
+                    LandingCase{"clockwise, a sixth in: the brick's top", 1, 1, {2, 0}, 270},
+                    LandingCase{"clockwise, a third in: the brick's side", 1, 2, {1, 1}, 0},
+                    LandingCase{"clockwise, two thirds in: the rotor's side", 1, 4, {0, 1}, 0},
+                    LandingCase{"clockwise, five sixths in: the rotor's side", 1, 5, {0, 1}, 0},
+                    LandingCase{"counter-clockwise, as the turn starts", -1, 0, {-2, 0}, 90},
+                    LandingCase{"counter-clockwise, a sixth in: the brick's top", -1, 1, {-2, 0}, 90},
+                    LandingCase{"counter-clockwise, a third in: the brick's side", -1, 2, {-1, 1}, 0},
+                    LandingCase{"counter-clockwise, two thirds in: the rotor's side", -1, 4, {0, 1}, 0},
+                    LandingCase{"counter-clockwise, five sixths in: the rotor's side", -1, 5, {0, 1}, 0}));
+
+}  // namespace
