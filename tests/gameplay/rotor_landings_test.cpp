@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <filesystem>
 #include <optional>
 #include <ostream>
+#include <vector>
 
+#include "data/levels/tile_families.h"
 #include "engine/core/scene.h"
 #include "engine/physics/physics.h"
 #include "gameplay/objects/rotor_controller.h"
@@ -127,5 +132,102 @@ INSTANTIATE_TEST_SUITE_P(
                     LandingCase{"counter-clockwise, a third in: the brick's side", -1, 2, {-1, 1}, 0},
                     LandingCase{"counter-clockwise, two thirds in: the rotor's side", -1, 4, {0, 1}, 0},
                     LandingCase{"counter-clockwise, five sixths in: the rotor's side", -1, 5, {0, 1}, 0}));
+
+// The first story stage with a rotor, as the game builds and draws it: the climber dashes into the rotor's
+// group in the middle of a turn and holds on to it flush once the turn is over.
+class StageRotorTest : public test::RunFixture {
+ protected:
+  static int RotorStage() {
+    for (int stage = 0; stage < data().stagesCount(); ++stage) {
+      const auto& tiles = data().StageInfo(stage).tiles;
+      if (std::any_of(tiles.begin(), tiles.end(), game::IsRotor)) return stage;
+    }
+    throw std::runtime_error("no stage has a rotor");
+  }
+
+  // The rotor nearest the climber's start.
+  static game::RotorController* LowestRotor() {
+    game::RotorController* lowest = nullptr;
+    for (engine::GameObject* wall : engine::FindObjectsWithTag("wall")) {
+      auto* rotor = wall->GetComponent<game::RotorController>();
+      if (rotor && (!lowest || rotor->transform().position().y < lowest->transform().position().y)) {
+        lowest = rotor;
+      }
+    }
+    return lowest;
+  }
+
+  // A straight way into the group as it stands now, with room for the climber before it: the direction and
+  // where the way meets the group.
+  static std::optional<std::pair<Vec2, Vec2>> WayIn(const game::RotorController& rotor) {
+    constexpr float kApproachTiles = 2;
+    std::vector<Vec2> blocks{rotor.transform().position()};
+    for (const auto& tile : rotor.tiles) blocks.push_back(tile->transform().position());
+    for (const Vec2 block : blocks) {
+      for (const Vec2 d : {Vec2{0, -1}, Vec2{1, 0}, Vec2{-1, 0}, Vec2{0, 1}}) {
+        const auto hit = engine::Service<engine::Physics>().Raycast(block - d * kApproachTiles * tile(), d,
+                                                                    kApproachTiles * tile(),
+                                                                    game::PlayerController::kRayMask);
+        if (!hit || hit->distance < tile() / 2) continue;
+        const auto* brick = hit->collider->gameObject().GetComponent<game::GameSuperObject>();
+        if (brick && brick->rc.get() == &rotor) return std::pair(d, hit->point);
+      }
+    }
+    return std::nullopt;
+  }
+
+  // Where the pictures go when asked for: CINDER_SCREENSHOTS=docs.
+  void Picture(const char* name) const {
+    if (const char* folder = std::getenv("CINDER_SCREENSHOTS")) {
+      simulation_.Screenshot().Save(std::filesystem::path(folder) / name);
+    }
+  }
+};
+
+TEST_F(StageRotorTest, TheClimberCaughtMidTurnClingsFlushOnceTheTurnIsOver) {
+  Start(RotorStage());
+  game::RotorController* rotor = LowestRotor();
+  ASSERT_NE(rotor, nullptr);
+  std::optional<float> landedAtTurn;
+  game::GameController::DoCheckpointChanged.Subscribe(engine::Callback<engine::Transform&>(
+      [&](engine::Transform&) { landedAtTurn = rotor->rotationTimestamp; }));
+  // The camera comes over to the rotor with the climber, which waits on the rotor's own block.
+  player().transform().setPosition(rotor->transform().position());
+  ASSERT_TRUE(simulation_.RunUntil([&] { return !rotor->rotationInProgress; }, 1));
+  ASSERT_TRUE(simulation_.RunUntil([&] { return rotor->rotationInProgress; }, 2.5));
+  ASSERT_TRUE(simulation_.RunUntil([&] { return rotor->rotationTimestamp > 0.04f - 1e-4f; }, 1));
+  const auto way = WayIn(*rotor);
+  ASSERT_TRUE(way);
+  const auto [d, contact] = *way;
+  player().transform().setPosition(contact - d * (tile() / 2 + 0.05f));
+  player().UpdateScaleRotation(1, d.y < 0 ? 180 : 0);
+  ASSERT_TRUE(player().JumpWithDirection(d));
+  ASSERT_TRUE(simulation_.RunUntil([] { return player().Stopped(); }, 1));
+  ASSERT_TRUE(landedAtTurn);
+  EXPECT_GT(*landedAtTurn, 0) << "mid-turn";
+  EXPECT_LT(*landedAtTurn, rotor->rotationTime) << "mid-turn";
+  Picture("rotor_landing_mid_turn.png");
+  ASSERT_TRUE(simulation_.RunUntil([&] { return !rotor->rotationInProgress; }, 1));
+  Picture("rotor_landing_after_turn.png");
+
+  ASSERT_FALSE(test::RunPlayer::dead());
+  const float rotation = player().transform().rotation();
+  EXPECT_NEAR(std::remainder(rotation, 90.0f), 0, 1e-3) << rotation;
+  const Vec2 offset = (player().transform().position() - rotor->transform().position()) / tile();
+  EXPECT_NEAR(offset.x, std::round(offset.x), 1e-3);
+  EXPECT_NEAR(offset.y, std::round(offset.y), 1e-3);
+  // The side its rotation says it clings to is a brick of the group; that is the one way it cannot go.
+  const float quarter = std::round(rotation / 90);
+  const Vec2 held{std::sin(quarter * 1.5707964f), -std::cos(quarter * 1.5707964f)};
+  const auto hit = engine::Service<engine::Physics>().Raycast(
+      player().transform().position() + held * tile() * 0.5f, held, 0.01f, game::PlayerController::kRayMask);
+  ASSERT_TRUE(hit);
+  const auto* brick = hit->collider->gameObject().GetComponent<game::GameSuperObject>();
+  EXPECT_TRUE(brick && brick->rc.get() == rotor) << "it clings to the group";
+  for (const Vec2 side : {Vec2{1, 0}, Vec2{0, 1}, Vec2{-1, 0}, Vec2{0, -1}}) {
+    EXPECT_EQ(player().CanJumpWithDirection(side), (side - held).magnitude() > 0.5f)
+        << side.x << ", " << side.y;
+  }
+}
 
 }  // namespace
