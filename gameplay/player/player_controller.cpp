@@ -277,7 +277,14 @@ void PlayerController::StopByRotorBrick(engine::Transform& objTransform, engine:
     StopByObjectTransform(objTransform, true, false);
     return;
   }
-  TrimTrailTo(objTransform.position() - moveDirection_ * tileSize_);
+  // The dash ends where its leading edge met the group. In a turn the brick stands off the grid, so its
+  // position says less about that than the point the ray met; the trail is left behind there, on the dash's
+  // line.
+  const engine::Vec2 from = transform().position();
+  const engine::Vec2 dashEnd =
+      from + moveDirection_ * std::max(engine::Dot(point - from, moveDirection_) - tileHalfSize_, 0.0f);
+  TrimTrailTo(dashEnd);
+  if (trailController_) trailController_->transform().setPosition(dashEnd);
   DetachTrail();
 
   // The landing is worked out in the rotor's frame, where its bricks keep their places on the grid whatever

@@ -154,9 +154,12 @@ TEST_P(TrailTest, AfterALandingTheTrailIsAsLongAsTheDashThenShrinksAway) {
   const engine::Vec2 start = player().transform().position();
   game::PlayerTrailController* trail = nullptr;
   std::optional<float> landed;
+  engine::Vec2 leftAt;
   game::GameController::DoCheckpointChanged.Subscribe(
       engine::Callback<engine::Transform&>([&](engine::Transform&) {
-        if (trail) landed = trail->length();
+        if (!trail) return;
+        landed = trail->length();
+        leftAt = trail->transform().position();
       }));
   for (int phase = 0; phase < test::kFramePhases; ++phase) {
     SCOPED_TRACE(testing::Message() << c.what << ", frame phase " << phase);
@@ -170,6 +173,8 @@ TEST_P(TrailTest, AfterALandingTheTrailIsAsLongAsTheDashThenShrinksAway) {
     ASSERT_TRUE(simulation_.RunUntil([] { return player().Stopped(); }, 1));
     ASSERT_TRUE(landed);
     EXPECT_NEAR(*landed, c.length, 1e-4);
+    EXPECT_NEAR((leftAt - player().transform().position()).magnitude(), 0, 1e-4)
+        << "left where the dash ended";
     EXPECT_NEAR((player().transform().position() - start).magnitude(), static_cast<float>(c.tiles) * tile(),
                 1e-4);
 

@@ -13,6 +13,7 @@
 #include "engine/physics/physics.h"
 #include "gameplay/objects/rotor_controller.h"
 #include "gameplay/objects/wall_controller.h"
+#include "gameplay/player/player_trail_controller.h"
 #include "gameplay/run/world_objects.h"
 #include "tests/gameplay/frame_phase.h"
 #include "tests/gameplay/run_fixture.h"
@@ -35,6 +36,8 @@ struct LandingCase {
 
 class RotorLandingTest : public test::RunFixture, public testing::WithParamInterface<LandingCase> {
  protected:
+  static constexpr float kDash = 0.05f;  // half a physics step of dashing
+
   void SetUp() override {
     RunFixture::SetUp();
     Start();
@@ -49,8 +52,11 @@ class RotorLandingTest : public test::RunFixture, public testing::WithParamInter
     brick = game::WorldObjects::Take(game::WallTemplate(0), maze, {})->GetComponent<game::GameSuperObject>();
     brick->rc = rotor;
     rotor->AddTile(*brick);
-    game::GameController::DoCheckpointChanged.Subscribe(engine::Callback<engine::Transform&>(
-        [this](engine::Transform&) { landedAtTurn = rotor->rotationTimestamp; }));
+    game::GameController::DoCheckpointChanged.Subscribe(
+        engine::Callback<engine::Transform&>([this](engine::Transform&) {
+          landedAtTurn = rotor->rotationTimestamp;
+          if (trail) trailAtLanding = std::pair(trail->length(), trail->transform().position());
+        }));
   }
 
   Vec2 Offset(const engine::Transform& t) const {
@@ -66,6 +72,7 @@ class RotorLandingTest : public test::RunFixture, public testing::WithParamInter
     player().transform().setPosition(rotor->transform().position() + Vec2{0, 8 * tile()});
     player().UpdateScaleRotation(1, 180);
     landedAtTurn.reset();
+    trailAtLanding.reset();
   }
 
   // Where a dash straight down the rotor's column meets the group as it stands now.
@@ -79,6 +86,8 @@ class RotorLandingTest : public test::RunFixture, public testing::WithParamInter
   game::RotorController* rotor = nullptr;
   game::GameSuperObject* brick = nullptr;
   std::optional<float> landedAtTurn;
+  game::PlayerTrailController* trail = nullptr;
+  std::optional<std::pair<float, Vec2>> trailAtLanding;  // its length and where it was left
 };
 
 TEST_P(RotorLandingTest, TheClimberEndsFlushOnTheFaceItMetAtAQuarterTurn) {
@@ -91,11 +100,17 @@ TEST_P(RotorLandingTest, TheClimberEndsFlushOnTheFaceItMetAtAQuarterTurn) {
     ASSERT_TRUE(simulation_.RunUntil(
         [&] { return rotor->rotationTimestamp > 0.02f * static_cast<float>(c.turnSteps) - 1e-4f; }, 1));
     // Half a step above the group, so that the climber's first step meets it.
-    player().transform().setPosition(Contact() + Vec2{0, tile() / 2 + 0.05f});
+    const Vec2 contact = Contact();
+    player().transform().setPosition(contact + Vec2{0, tile() / 2 + kDash});
     ASSERT_TRUE(player().JumpWithDirection({0, -1}));
+    trail = player().trail();
     ASSERT_TRUE(simulation_.RunUntil([] { return player().Stopped(); }, 1));
     ASSERT_TRUE(landedAtTurn);
     EXPECT_NEAR(*landedAtTurn, 0.02f * static_cast<float>(c.turnSteps), 1e-4) << "landed at that moment";
+    ASSERT_TRUE(trailAtLanding);
+    EXPECT_NEAR(trailAtLanding->first, kDash, 1e-4) << "the trail is as long as the dash";
+    EXPECT_NEAR((trailAtLanding->second - (contact + Vec2{0, tile() / 2})).magnitude(), 0, 1e-4)
+        << "and left where the dash ended";
     ASSERT_TRUE(simulation_.RunUntil([&] { return !rotor->rotationInProgress; }, 1));
 
     EXPECT_NEAR(Offset(player().transform()).x, c.after.x, 1e-3);
