@@ -22,8 +22,7 @@ namespace {
 
 using engine::Vec2;
 
-// A rotor out in the open with one brick on top of it; the climber drops onto the group from above while it
-// turns. The test starts the turns itself, so that it knows how far each has gone.
+// The climber meets a turning rotor's group this many physics steps into the turn.
 struct LandingCase {
   const char* what;
   int direction;   // +1 clockwise
@@ -34,6 +33,8 @@ struct LandingCase {
   friend void PrintTo(const LandingCase& c, std::ostream* os) { *os << c.what; }
 };
 
+// A rotor out in the open with one brick on top of it; the climber drops onto the group from above while it
+// turns. The test starts the turns itself, so that it knows how far each has gone.
 class RotorLandingTest : public test::RunFixture, public testing::WithParamInterface<LandingCase> {
  protected:
   static constexpr float kDash = 0.05f;  // half a physics step of dashing
