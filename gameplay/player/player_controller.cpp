@@ -1,6 +1,9 @@
 #include "gameplay/player/player_controller.h"
 
+#include <array>
 #include <cmath>
+#include <limits>
+#include <optional>
 
 #include "data/data_manager.h"
 #include "engine/core/log.h"
@@ -38,10 +41,8 @@ bool NearAngle(float z, float target) {
   return d < kAngleTolerance || 360 - d < kAngleTolerance;
 }
 
-// The larger of the two coordinate distances.
-float Overshoot(engine::Vec2 a, engine::Vec2 b) {
-  return std::max(std::abs(a.x - b.x), std::abs(a.y - b.y));
-}
+// The centres of a block's faces, right, top, left and bottom: the order in which a tie is settled.
+constexpr std::array<engine::Vec2, 4> kFaceSides{{{1, 0}, {0, 1}, {-1, 0}, {0, -1}}};
 
 }  // namespace
 
@@ -181,7 +182,11 @@ void PlayerController::FixedUpdate() {
   engine::Vec2 p = transform().position();
   const engine::Vec2 step = moveDirection_ * moveSpeed_ * dt;
   if (Moving()) {
-    if (trailController_) trailController_->setLength(trailController_->length() + moveSpeed_ * dt);
+    if (trailController_) {
+      trailFrom_ = p;
+      trailFromLength_ = trailController_->length();
+      trailController_->setLength(trailFromLength_ + moveSpeed_ * dt);
+    }
     const engine::Vec2 origin = p + moveDirection_ * tileSize_ * 0.5f;
     const auto hit =
         engine::Service<engine::Physics>().Raycast(origin, moveDirection_, moveSpeed_ * dt, kRayMask);
@@ -191,11 +196,13 @@ void PlayerController::FixedUpdate() {
       engine::GameObject& object = hit->collider->gameObject();
       const std::string& tag = object.tag();
       if (tag == "wall") {
-        // A brick that a rotor carries lands the player against the face it hits; until rotors turn, that is
-        // the face ahead, as with any wall.
         const auto* tile = object.GetComponent<GameSuperObject>();
         onRotor = tile && tile->rc ? &tile->rc->gameObject() : nullptr;
-        StopByObjectTransform(object.transform(), true, false);
+        if (onRotor) {
+          StopByRotorBrick(object.transform(), hit->point);
+        } else {
+          StopByObjectTransform(object.transform(), true, false);
+        }
         p = transform().position();
       } else if (tag == "platform") {
         const auto* brick = object.GetComponent<PlatformBrickController>();
@@ -219,9 +226,21 @@ void PlayerController::FixedUpdate() {
   transform().setPosition(p);
 }
 
-void PlayerController::ShortenTrail(engine::Vec2 target) {
+void PlayerController::TrimTrailTo(engine::Vec2 target) {
   if (!trailController_) return;
-  trailController_->setLength(trailController_->length() - Overshoot(target, transform().position()));
+  // Along the dash only: the bonus run's glide moves the player across it, and that is no part of the trail.
+  const float covered = std::max(engine::Dot(target - trailFrom_, moveDirection_), 0.0f);
+  trailController_->setLength(trailFromLength_ + covered);
+}
+
+void PlayerController::AddLandingEffect() {
+  engine::GameObject* effect =
+      AddEffect(landingEffectTemplate, transform().parent(), transform().localPosition());
+  if (!effect) return;
+  effect->transform().setLocalRotation(transform().localRotation());
+  if (auto* picture = effect->GetComponentInChildren<engine::SpriteRenderer>()) {
+    picture->color = gc() ? gc()->activeColor() : engine::Color::White();
+  }
 }
 
 void PlayerController::StopByObjectTransform(engine::Transform& objTransform, bool updatePlayerState,
@@ -229,7 +248,7 @@ void PlayerController::StopByObjectTransform(engine::Transform& objTransform, bo
   if (Stopped()) return;
   engine::Vec2 target = objTransform.position();
   if (!setStopperPosition) target -= moveDirection_ * tileSize_;
-  ShortenTrail(target);
+  TrimTrailTo(target);
   if (running_) target.y = transform().position().y;
   transform().setPosition(target);
   if (gc()) gc()->PlayerLandedWithDirection(moveDirection_);
@@ -238,18 +257,65 @@ void PlayerController::StopByObjectTransform(engine::Transform& objTransform, bo
   if (gc() && gc()->prevPlayerPosition()) gc()->prevPlayerPosition()->SetActive(false);
   if (updatePlayerState) {
     if (gc()) gc()->SavePrevPosition(*this);
-    if (engine::GameObject* effect =
-            AddEffect(landingEffectTemplate, transform().parent(), transform().localPosition())) {
-      effect->transform().setLocalRotation(transform().localRotation());
-      if (auto* picture = effect->GetComponentInChildren<engine::SpriteRenderer>()) {
-        picture->color = gc() ? gc()->activeColor() : engine::Color::White();
-      }
-    }
+    AddLandingEffect();
     Play(landAudio);
   }
   if (pSkin_) pSkin_->UpdatePlayerState(running_ ? PlayerState::Run : PlayerState::Idle);
   runSpeed_ = running_ ? kRunGlideSpeed : 0;
   moveDirection_ = {};
+  if (nextSwipeTimeout_ > 0) {
+    JumpWithDirection(nextSwipeDirection_);
+    nextSwipeTimeout_ = 0;
+  }
+}
+
+void PlayerController::StopByRotorBrick(engine::Transform& objTransform, engine::Vec2 point) {
+  if (Stopped()) return;
+  auto* rotor = onRotor ? onRotor->GetComponent<RotorController>() : nullptr;
+  const auto toFrame = rotor ? rotor->transform().localToWorld().Inverse() : std::nullopt;
+  if (!toFrame) {
+    StopByObjectTransform(objTransform, true, false);
+    return;
+  }
+  // The dash ends where its leading edge met the group. In a turn the brick stands off the grid, so its
+  // position says less about that than the point the ray met; the trail is left behind there, on the dash's
+  // line.
+  const engine::Vec2 from = transform().position();
+  const engine::Vec2 dashEnd =
+      from + moveDirection_ * std::max(engine::Dot(point - from, moveDirection_) - tileHalfSize_, 0.0f);
+  TrimTrailTo(dashEnd);
+  if (trailController_) trailController_->transform().setPosition(dashEnd);
+  DetachTrail();
+
+  // The landing is worked out in the rotor's frame, where its bricks keep their places on the grid whatever
+  // angle a turn has reached: the player goes one tile out from the face the ray met, so that the rest of
+  // the turn carries it flush onto that face at a quarter turn. The brick itself need not move for that.
+  engine::Transform& frame = rotor->transform();
+  const engine::Vec2 brickAt =
+      &objTransform == &frame ? engine::Vec2{} : toFrame->MapPoint(objTransform.position());
+  engine::Vec2 side = kFaceSides[0];
+  float nearest = std::numeric_limits<float>::max();
+  for (const engine::Vec2 s : kFaceSides) {
+    const engine::Vec2 away = frame.localToWorld().MapPoint(brickAt + s * tileHalfSize_) - point;
+    if (const float d2 = engine::Dot(away, away); d2 < nearest) {
+      nearest = d2;
+      side = s;
+    }
+  }
+  engine::Transform* parent = transform().parent();
+  transform().SetParent(&frame, true);
+  transform().setLocalPosition(brickAt + side * tileSize_);
+  if (gc()) gc()->PlayerLandedWithDirection(side);
+  // A counter-clockwise rotor is mirrored: facing its direction, the player shows its normal facing.
+  UpdateScaleRotation(static_cast<float>(rotor->direction), side.y != 0 ? 90 - 90 * side.y : -90 * side.x);
+  transform().SetParent(parent, true);
+
+  if (gc() && gc()->prevPlayerPosition()) gc()->prevPlayerPosition()->SetActive(false);
+  AddLandingEffect();
+  if (gc()) gc()->SavePrevPosition(*this);
+  if (pSkin_) pSkin_->UpdatePlayerState(PlayerState::Idle);
+  moveDirection_ = {};
+  Play(landAudio);
   if (nextSwipeTimeout_ > 0) {
     JumpWithDirection(nextSwipeDirection_);
     nextSwipeTimeout_ = 0;
@@ -263,7 +329,7 @@ void PlayerController::StopByPlatformBrick(engine::Transform& objTransform, engi
   if (Stopped()) return;
   const engine::Vec2 d = usePlatformDirection ? -platformDirection : moveDirection_;
   const engine::Vec2 target = objTransform.position() - d * tileSize_;
-  ShortenTrail(target);
+  TrimTrailTo(target);
   transform().setPosition(target);
   transform().SetParent(&platform, true);
   if (gc()) gc()->PlayerLandedWithDirection(d);

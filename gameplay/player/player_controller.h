@@ -58,6 +58,8 @@ class PlayerController : public engine::Component {
   void UpdateScaleRotation(float nScaleX, float nRotationZ);
   void StopByObjectTransform(engine::Transform& objTransform, bool updatePlayerState,
                              bool setStopperPosition);
+  // A brick that the rotor in onRotor carries (or that rotor's own block), met by the dash ray at `point`.
+  void StopByRotorBrick(engine::Transform& objTransform, engine::Vec2 point);
   // A moving platform (its object and its direction of travel) that the brick belongs to.
   void StopByPlatformBrick(engine::Transform& objTransform, engine::Vec2 point, bool usePlatformDirection,
                            engine::Transform& platform, engine::Vec2 platformDirection);
@@ -143,13 +145,19 @@ class PlayerController : public engine::Component {
   void PlayRising(const engine::AudioClip* clip, float& pitch, float& delay, float delayTime);
   // An effect from the pool at a place in a parent's frame.
   engine::GameObject* AddEffect(const ObjectRef& effectTemplate, engine::Transform* parent, engine::Vec2 at);
-  void ShortenTrail(engine::Vec2 target);
+  // The attached trail ends where the dash ends, at `target`.
+  void TrimTrailTo(engine::Vec2 target);
+  void AddLandingEffect();
   void BreakIce(engine::GameObject& ice);
   void UpdateLook();
   void UpdateBlink();
 
   engine::Handle<PlayerSkin> pSkin_;
   engine::Handle<PlayerTrailController> trailController_;
+  // Where the dash stood when the trail had this length: a step's growth counts the whole step, and a landing
+  // inside the step takes back what the dash did not cover.
+  engine::Vec2 trailFrom_;
+  float trailFromLength_ = 0;
   ObjectRef shield_;
   engine::Handle<engine::SpriteRenderer> srShield_;
   DataManager* dm_ = nullptr;

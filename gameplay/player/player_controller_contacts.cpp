@@ -52,7 +52,9 @@ void PlayerController::OnTriggerExit(engine::Collider& other) {
   if (object.tag() == "closeBrick") {
     WorldObjects::RemoveWithEffect(object);
   } else if (object.tag() == "timerWall") {
-    WorldObjects::ActivateTimerWall(object);
+    // Passed through, it shuts behind the player. A bump into a shut one ends a contact too, and must neither
+    // sound it again nor start its time over.
+    if (!WorldObjects::TimerWallActivated(object)) WorldObjects::ActivateTimerWall(object);
   }
 }
 

@@ -95,6 +95,8 @@ void PlayerController::AttachTrail() {
   if (!trail) return;
   trail->transform().setLocalRotation(0);
   trailController_ = trail->GetComponent<PlayerTrailController>();
+  trailFrom_ = transform().position();
+  trailFromLength_ = 0;
 }
 
 void PlayerController::DetachTrail() {

@@ -1,4 +1,5 @@
 #include <optional>
+#include <ostream>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -7,7 +8,11 @@
 #include "engine/physics/physics.h"
 #include "gameplay/objects/ice_controller.h"
 #include "gameplay/objects/spikes_controller.h"
+#include "gameplay/objects/timer_wall_controller.h"
+#include "gameplay/objects/wall_controller.h"
+#include "gameplay/player/player_trail_controller.h"
 #include "gameplay/run/world_objects.h"
+#include "tests/gameplay/frame_phase.h"
 #include "tests/gameplay/run_fixture.h"
 
 namespace {
@@ -44,6 +49,15 @@ class ContactsTest : public test::RunFixture {
     object->transform().setPosition(player().transform().position() + d * tiles * tile());
     return *object;
   }
+
+  // Back on a spot it stands on, free to dash along d, clinging to nothing.
+  static void StandAt(engine::Vec2 at, engine::Vec2 d) {
+    player().transform().setPosition(at);
+    player().UpdateScaleRotation(1, d.y < 0 ? 180 : 0);
+    player().onTimerWall = nullptr;
+  }
+
+  static double Now() { return engine::Service<engine::Time>().time(); }
 };
 
 TEST_F(ContactsTest, SpikesKillWithTheEffectOneTileBeforeThem) {
@@ -93,6 +107,105 @@ TEST_F(ContactsTest, IceBreaksInPassingAndTheDashGoesOn) {
   EXPECT_TRUE(player().Moving() ||
               (player().transform().position() - ice.transform().position()).magnitude() > tile() * 1.5f);
 }
+
+TEST_F(ContactsTest, ABumpIntoASolidTimerWallNeitherReArmsItNorSoundsItAgain) {
+  const auto d = Open(6);
+  ASSERT_TRUE(d);
+  auto& timer = *Put(&game::BuildTimerWallTemplate, *d, 4).GetComponent<game::TimerWallController>();
+  Put(&game::BuildWallTemplate<0>, -*d, 2);  // the way back ends here, close by
+  const engine::Vec2 start = player().transform().position();
+  for (int phase = 0; phase < test::kFramePhases; ++phase) {
+    SCOPED_TRACE(testing::Message() << "frame phase " << phase);
+    StandAt(start, *d);
+    ASSERT_TRUE(simulation_.RunUntil([&] { return !timer.Activated(); }, 3));
+    test::StepToFramePhase(simulation_, phase);
+    timer.ActivateWall();
+    const double armedAt = Now();
+    simulation_.Run(1.1);  // its sound is over, and 0.9 s of its time are left
+    ASSERT_TRUE(player().JumpWithDirection(*d));
+    ASSERT_TRUE(simulation_.RunUntil([] { return player().Stopped(); }, 1));
+    ASSERT_EQ(player().onTimerWall.get(), &timer.gameObject()) << "it stopped in front of the wall";
+    simulation_.Run(0.1);  // the climber's contact with the wall ends with the landing
+    EXPECT_THAT(test::PlayingEffects(), testing::Not(testing::Contains(timer.openAudio)));
+    ASSERT_TRUE(player().JumpWithDirection(-*d));
+    ASSERT_TRUE(simulation_.RunUntil([&] { return !timer.Activated(); }, 3));
+    EXPECT_NEAR(Now() - armedAt, timer.activeTime, 0.05)
+        << "it opens when its time is up, counted from when it shut";
+  }
+}
+
+struct TrailCase {
+  const char* what;
+  bool timerWall;  // a solid timer wall stops the dash (a contact) rather than a wall (the dash's own ray)
+  int tiles;       // the dash's length
+  float length;    // the trail's as the climber lands
+
+  friend void PrintTo(const TrailCase& c, std::ostream* os) { *os << c.what; }
+};
+
+class TrailTest : public ContactsTest, public testing::WithParamInterface<TrailCase> {};
+
+TEST_P(TrailTest, AfterALandingTheTrailIsAsLongAsTheDashThenShrinksAway) {
+  const TrailCase& c = GetParam();
+  const auto d = Open(static_cast<float>(c.tiles + 2));
+  ASSERT_TRUE(d);
+  engine::GameObject& stop = Put(c.timerWall ? &game::BuildTimerWallTemplate : &game::BuildWallTemplate<0>,
+                                 *d, static_cast<float>(c.tiles + 1));
+  const engine::Vec2 start = player().transform().position();
+  game::PlayerTrailController* trail = nullptr;
+  std::optional<float> landed;
+  engine::Vec2 leftAt;
+  game::GameController::DoCheckpointChanged.Subscribe(
+      engine::Callback<engine::Transform&>([&](engine::Transform&) {
+        if (!trail) return;
+        landed = trail->length();
+        leftAt = trail->transform().position();
+      }));
+  for (int phase = 0; phase < test::kFramePhases; ++phase) {
+    SCOPED_TRACE(testing::Message() << c.what << ", frame phase " << phase);
+    StandAt(start, *d);
+    if (c.timerWall) stop.GetComponent<game::TimerWallController>()->ActivateWall();
+    test::StepToFramePhase(simulation_, phase);
+    landed.reset();
+    ASSERT_TRUE(player().JumpWithDirection(*d));
+    trail = player().trail();
+    ASSERT_NE(trail, nullptr);
+    ASSERT_TRUE(simulation_.RunUntil([] { return player().Stopped(); }, 1));
+    ASSERT_TRUE(landed);
+    EXPECT_NEAR(*landed, c.length, 1e-4);
+    EXPECT_NEAR((leftAt - player().transform().position()).magnitude(), 0, 1e-4)
+        << "left where the dash ended";
+    EXPECT_NEAR((player().transform().position() - start).magnitude(), static_cast<float>(c.tiles) * tile(),
+                1e-4);
+
+    // Left behind, it loses 5 units a second, every physics step, until it is gone.
+    const engine::Time& time = engine::Service<engine::Time>();
+    const double landedAt = time.fixedTime();
+    double before = landedAt;
+    float length = trail->length();
+    while (!trail->removed() && time.fixedTime() - landedAt < 1) {
+      simulation_.Step();
+      if (trail->removed()) break;
+      EXPECT_NEAR(length - trail->length(), trail->wrapSpeed * (time.fixedTime() - before), 1e-4);
+      before = time.fixedTime();
+      length = trail->length();
+    }
+    EXPECT_TRUE(trail->removed());
+    EXPECT_NEAR(time.fixedTime() - landedAt, *landed / trail->wrapSpeed, time.fixedDeltaTime() + 1e-6);
+    trail = nullptr;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Dashes, TrailTest,
+                         testing::Values(TrailCase{"a tile against a wall", false, 1, 0.12f},
+                                         TrailCase{"two tiles against a wall", false, 2, 0.24f},
+                                         TrailCase{"three tiles against a wall", false, 3, 0.36f},
+                                         TrailCase{"four tiles against a wall", false, 4, 0.48f},
+                                         TrailCase{"five tiles against a wall: the cap", false, 5, 0.5f},
+                                         TrailCase{"eight tiles against a wall", false, 8, 0.5f},
+                                         TrailCase{"three tiles against a timer wall", true, 3, 0.36f},
+                                         TrailCase{"four tiles against a timer wall", true, 4, 0.48f},
+                                         TrailCase{"five tiles against a timer wall", true, 5, 0.5f}));
 
 TEST_F(ContactsTest, AfterTheExitNoHazardKills) {
   player().ReachTheExit(driver().gameObject());
