@@ -25,8 +25,8 @@ namespace {
 using test::RunPlayer;
 
 constexpr int kPhases = 6;
-// How long a player would wait after the swipes are read before the first swipe.
-constexpr double kWaitBeforeFirstSwipe = 0.5;
+// How long a player waits, once the swipes are read, before the first swipe: half a second.
+constexpr int kPauseFrames = 30;
 
 GameStateController& States() {
   return *GameStateController::instance;
@@ -134,22 +134,18 @@ class RunStartTest : public testing::TestWithParam<Case> {
     return -1;
   }
 
-  // Frame by frame through the intro until the swipes are read and a player's pause after; false as soon as
+  // Frame by frame through the intro until the swipes are read and on for a player's pause; false as soon as
   // the climber dies.
   bool StandsUntilTheFirstSwipe() {
-    bool swipesRead = false;
-    for (int frame = 0; frame < 600; ++frame) {
-      simulation_.Step();
-      if (RunPlayer::dead()) return false;
-      if (!swipesRead && RunPlayer::driver()->touchesEnabled) {
-        swipesRead = true;
-        frame = 600 - static_cast<int>(kWaitBeforeFirstSwipe / test::Simulation::kFrameSeconds);
-      }
-    }
-    return swipesRead;
+    const auto dead = [] { return RunPlayer::dead(); };
+    if (!simulation_.RunUntil([&] { return dead() || RunPlayer::driver()->touchesEnabled; }, 10))
+      return false;
+    for (int frame = 0; frame < kPauseFrames && !dead(); ++frame) simulation_.Step();
+    return !dead();
   }
 
-  // Begins a run in this test's way so that its first frame meets the phase that the frames before lead to.
+  // Begins a run in this test's way, the frame of the last tap or state change in that phase; answers the
+  // phase of the frame that the run began in, or -1.
   int BeginAt(int phase) {
     GameController* previous = RunPlayer::driver();
     switch (GetParam().begin) {
