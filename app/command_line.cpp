@@ -54,6 +54,8 @@ CommandLine CommandLine::Parse(std::span<const char* const> arguments) {
       options.seconds = ParseSeconds(value());
     } else if (option == "--data-dir") {
       options.dataDir = value();
+    } else if (option == "--debug-log") {
+      options.debugLog = true;
     } else {
       throw engine::StartupError("unknown option \"" + option + "\" (--help lists the options)");
     }
@@ -66,6 +68,7 @@ std::string_view CommandLine::Usage() {
          "  --headless         no window and no sound device; time runs on a virtual clock\n"
          "  --seconds S        stop after S seconds\n"
          "  --data-dir DIR     keep the player's data in DIR\n"
+         "  --debug-log        write the log's debug lines too, such as what killed the climber\n"
          "  --screenshot FILE  save the last frame as a PNG file\n"
          "  --demo             show the engine's demo scene in place of the game\n"
          "  --show-stage N     show story stage N built, through a fixed camera, in place of the game\n"

@@ -12,6 +12,7 @@ struct CommandLine {
   bool help = false;
   bool headless = false;
   bool demo = false;
+  bool debugLog = false;
   std::optional<int> showStage;  // a built maze through a fixed camera: a story stage, or -1 for arcade
   std::optional<double> seconds;
   std::filesystem::path dataDir;     // empty: the player's data folder

@@ -6,6 +6,7 @@
 #include "app/demo_scene.h"
 #include "app/maze_preview.h"
 #include "app/scenes.h"
+#include "engine/core/log.h"
 #include "engine/core/scene.h"
 #include "engine/graphics/png.h"
 #include "engine/graphics/renderer.h"
@@ -19,6 +20,7 @@ void Play(const game::CommandLine& options) {
   config.dataDir = options.dataDir;
   config.windowTitle = "Cinder Climb";
 
+  engine::ShowDebugLines(options.debugLog);
   engine::Engine engine;
   engine::ProvideServices(engine, config);
   if (options.demo) {

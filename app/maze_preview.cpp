@@ -44,6 +44,7 @@ void BuildMazePreview(engine::GameObject& root, int stage) {
   engine::Vec2 look;
   if (story) {
     run.ResetActiveColorPair(dm.activeStage());
+    run.JumpColorsToActive();
     const StageInfo& info = dm.StageInfo(dm.activeStage());
     loader.InitWithSectionOffset(0, 0);
     loader.AddTiles(SettingsOf(info.tiles, info.width, dm.activeStage() / 10 % kWallStyles));

@@ -48,10 +48,19 @@ void RunContext::OnDestroy() {
 }
 
 void RunContext::SetColorSet(int index) {
-  activeColorPair = {mainColors.at(static_cast<std::size_t>(index)),
-                     subColors.at(static_cast<std::size_t>(index))};
+  SetActiveColorPair(index);
   JumpColorsToActive();
   RestartColorCycles();
+}
+
+void RunContext::SetActiveColorPair(int index) {
+  activeColorPair = {mainColors.at(static_cast<std::size_t>(index)),
+                     subColors.at(static_cast<std::size_t>(index))};
+}
+
+void RunContext::JumpWallColor(bool restartCycle) {
+  wallCycle_.Jump(activeColor());
+  if (restartCycle) wallCycle_.Restart();
 }
 
 void RunContext::RestartColorCycles() {

@@ -69,14 +69,19 @@ class RunContext : public engine::Component {
 
   // The colour set of that index, the cycles starting over from its main colour.
   void SetColorSet(int index);
+  // The set of that index comes in force; the animated colours glide to it at their next phase change.
+  void SetActiveColorPair(int index);
   // The story colour set of a stage: every fifth stage the next one.
   void ResetActiveColorPair(int stageIndex) {
-    SetColorSet(stageIndex / 5 % static_cast<int>(mainColors.size()));
+    SetActiveColorPair(stageIndex / 5 % static_cast<int>(mainColors.size()));
   }
   // The four cycles pick their next target in the next frame (Freeze starting or ending).
   void RestartColorCycles();
   // The four animated colours jump to the main colour of the set in force.
   void JumpColorsToActive();
+  // The wall colour alone jumps to the main colour of the set in force; restarted, its cycle picks its next
+  // target in the next frame.
+  void JumpWallColor(bool restartCycle);
 
   // ---- Clocks ----
   float shotCicleCannons = 1.1f;

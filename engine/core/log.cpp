@@ -5,6 +5,8 @@
 namespace engine {
 namespace {
 
+bool debugLinesShown = false;
+
 void Write(LogLevel level, std::string_view prefix, std::string_view text) {
   if (OnLog().empty()) {
     std::cerr << prefix << text << '\n';
@@ -25,6 +27,18 @@ void LogWarning(std::string_view text) {
 
 void LogError(std::string_view text) {
   Write(LogLevel::Error, "error: ", text);
+}
+
+void LogDebug(std::string_view text) {
+  if (DebugLinesWanted()) Write(LogLevel::Debug, "debug: ", text);
+}
+
+void ShowDebugLines(bool shown) {
+  debugLinesShown = shown;
+}
+
+bool DebugLinesWanted() {
+  return debugLinesShown || !OnLog().empty();
 }
 
 Event<LogLevel, std::string_view>& OnLog() {

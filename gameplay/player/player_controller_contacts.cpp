@@ -1,6 +1,9 @@
+#include <array>
 #include <cmath>
+#include <cstdio>
 
 #include "data/data_manager.h"
+#include "engine/core/log.h"
 #include "engine/core/scene.h"
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/physics/collider.h"
@@ -24,6 +27,19 @@ constexpr float kNewZoneLandingDelay = 1.2f;
 
 bool Removed(const engine::GameObject& object) {
   return WorldObjects::Removed(object);
+}
+
+// What killed the climber and where the two stood, so that a death nobody saw coming can be traced from the
+// log. Formatted on the stack: a death in play allocates nothing.
+void LogDeath(const engine::Transform& climber, const engine::GameObject& killer) {
+  if (!engine::DebugLinesWanted()) return;
+  const std::string& tag = killer.tag();
+  const engine::Vec2 at = killer.transform().position();
+  const engine::Vec2 self = climber.position();
+  std::array<char, 256> line{};
+  std::snprintf(line.data(), line.size(), "Death by %s \"%s\" at (%.3f, %.3f), the climber at (%.3f, %.3f)",
+                tag.empty() ? "untagged" : tag.c_str(), killer.name().c_str(), at.x, at.y, self.x, self.y);
+  engine::LogDebug(line.data());
 }
 
 }  // namespace
@@ -208,6 +224,7 @@ void PlayerController::DamageByObject(engine::Transform& objTransform, PositionA
   if (!gameObject().activeInHierarchy()) return;
   GameController* driver = gc();
   if (!shieldActive()) {
+    LogDeath(transform(), killer ? *killer : objTransform.gameObject());
     if (GameStateController::instance) GameStateController::instance->setTouchesEnabled(false);
     if (driver) driver->ProcessPlayerDeath(killer);
     if (engine::Transform* layer = gameLayer()) transform().SetParent(layer, true);

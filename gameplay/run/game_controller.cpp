@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "ads/plugin_manager.h"
 #include "data/data_manager.h"
 #include "engine/animation/animator.h"
 #include "engine/core/log.h"
@@ -32,6 +33,11 @@ std::string StageNumber(int stageIndex) {
   char text[16];
   std::snprintf(text, sizeof text, "%04d", stageIndex + 1);
   return text;
+}
+
+// The phone's platform services: the run's video recording and the leaderboard.
+PluginManager& Platform() {
+  return *PluginManager::Instance();
 }
 
 void ForEachTagged(std::string_view tag, const auto& visit) {
@@ -133,7 +139,9 @@ void GameController::StartGame() {
   run.shotTimerCannons = run.shotCicleCannons;
   run.shotTimerFishes = run.shotCicleFishes;
   run.rotorTimer = run.rotorCicle - 0.5f * run.shotCicleCannons;
-  run.SetColorSet(0);
+  // Only the walls show the first set at once; in arcade the others glide to it from transparent black.
+  run.SetActiveColorPair(0);
+  run.JumpWallColor(true);
 
   if (player && playerController) {
     player->SetActive(true);
@@ -155,6 +163,8 @@ void GameController::StartGame() {
   run.lavaActive = false;
   lavaOffesetY_ = -kLavaStartTiles * tileSize_;
   lavaSpeed_ = lavaSpeedInit_;
+  // The climber tests the lava every frame, and the first frame may come before the first physics step.
+  PlaceLava();
 
   run.coinMultiplier = dm_->rcDoubleCoinsPurchased() ? 2 : 1;
   setScoreMultiplier(dm_->playerLevel());
@@ -201,13 +211,15 @@ void GameController::GenerateStage() {
     dm_->setEnergyCount(dm_->energyCount() - 1);
     energySpent_ = true;
   }
+  wallActiveIndex_ = (stageIndex_ / 10) % 5;
   ResetActiveColorPair();
+  context_->JumpWallColor(false);
 
   const StageInfo& stage = dm_->StageInfo(stageIndex_);
   if (levelLoader_) {
     SectionSettings settings;
     settings.tiles = stage.tiles;
-    settings.wallsIndex = static_cast<std::int16_t>((stageIndex_ / 10) % 5);
+    settings.wallsIndex = static_cast<std::int16_t>(wallActiveIndex_);
     settings.width = static_cast<std::uint8_t>(stage.width);
     settings.height = static_cast<std::uint8_t>(stage.height);
     levelLoader_->AddTiles(settings);
@@ -234,6 +246,7 @@ void GameController::ActivateGame() {
   } else {
     touchesEnabled = true;
   }
+  if (stageIndex_ < 0 && !dm_->deactivateRec()) Platform().StartVideoRecord();
 }
 
 void GameController::CloseGates() {
@@ -254,6 +267,11 @@ void GameController::DoNextTutorStep() {
 
 void GameController::SetPause(bool pause) {
   if (context_) context_->gamePaused = pause;
+  if (pause) {
+    Platform().PauseVideoRecord();
+  } else {
+    Platform().ResumeVideoRecord();
+  }
 }
 
 engine::GameObject* GameController::prevPlayerPosition() const {
@@ -295,7 +313,8 @@ void GameController::ShowSaveDialog() {
 }
 
 void GameController::ShowDefeatPopup() {
-  SetPause(true);
+  // The recording stopped with the results, saved at the death.
+  if (context_) context_->gamePaused = true;
   GameStateController::instance->ShowStageDefeat();
 }
 
@@ -307,7 +326,8 @@ void GameController::CancelPendingDialogs() {
 
 void GameController::SaveGame() {
   usedRevive_ = true;
-  SetPause(false);
+  // The recording resumes with the climber, once the revive is over.
+  if (context_) context_->gamePaused = false;
   if (playerKiller_) {
     WorldObjects::RemoveWithEffect(*playerKiller_);
     playerKiller_ = nullptr;
@@ -332,22 +352,26 @@ void GameController::SaveGame() {
 }
 
 engine::Routine GameController::Revive() {
-  const float playerY = playerPosition().y;
+  // The climber comes back at its last landing, which a death at the end of a dash up has left below it.
+  const float playerY = std::min(playerPosition().y, LayerPosition(prevPlayerPosition()).y);
   const float target = std::max(playerY - kLavaStartTiles * tileSize_, -kLavaStartTiles * tileSize_);
   while (lavaOffesetY_ > target) {
     lavaOffesetY_ = std::max(lavaOffesetY_ - lavaSpeedInverted * deltaTime(), target);
+    // Shown at once: the climber's first look may come before the next physics step.
+    if (lavaSpeedMax_ > 0) PlaceLava();
     co_await engine::NextFrame();
   }
   co_await engine::NextFrame();
   if (player) player->SetActive(true);
   if (playerController) playerController->Resurect();
   touchesEnabled = true;
+  Platform().ResumeVideoRecord();
 }
 
 void GameController::SaveGameResults() {
   if (resultsSaved_) return;
   resultsSaved_ = true;
-  dm_->setHasVideoToShare(false);
+  dm_->setHasVideoToShare(Platform().StopVideoRecord());
 
   // Only a point this run took comes back; a replay of the tutorial took none.
   if (energySpent_ && !dm_->energyUsed() && dm_->activeStage() >= 0) {
@@ -356,7 +380,10 @@ void GameController::SaveGameResults() {
   }
 
   dm_->setPrevBestScore(dm_->bestScore());
-  if (stageIndex_ < 0 && dm_->currentScore() > dm_->bestScore()) dm_->setBestScore(dm_->currentScore());
+  if (stageIndex_ < 0 && dm_->currentScore() > dm_->bestScore()) {
+    dm_->setBestScore(dm_->currentScore());
+    Platform().ReportScore(dm_->currentScore());
+  }
   const std::int64_t previous = dm_->allScore();
   const int prevLevel = dm_->CalculateLevelWithAllScore(previous);
   dm_->setPrevAllScore(previous);
@@ -388,12 +415,13 @@ void GameController::ProcessStageCompleted() {
 }
 
 void GameController::StageCompleted() {
+  Platform().PauseVideoRecord();
   SaveGameResults();
   if (energySpent_ && !DataManager::debugBuild && !dm_->showTutorial()) {
     dm_->setEnergyCount(dm_->energyCount() + 1);
     energySpent_ = false;
   }
-  SetPause(true);
+  if (context_) context_->gamePaused = true;  // the recording was paused above and stopped with the results
   const int stage = dm_->activeStage();
   dm_->StageCompleted(stage, dm_->stageStarsCollected());
   if (dm_->tutorialStage() == TutorialStage::Roulette) dm_->setStageDotsCollected(dm_->stageDotsAll());

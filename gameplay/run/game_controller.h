@@ -253,6 +253,10 @@ class GameController : public engine::Component, public RunDriverRole {
   void AddPowerup();
   void UpdateCamera(float dt);
   void UpdateLava(float dt);
+  // An object in this layer's frame; the player's place for none.
+  engine::Vec2 LayerPosition(const engine::GameObject* object) const;
+  // Shows the surface where it stands now, cut to hundredths, under the camera.
+  void PlaceLava();
   void UpdatePowerupTimers(float dt);
   void RestoreColorSetAfterFreeze();
   void ApplyMaskPerks();

@@ -37,6 +37,14 @@ engine::Vec2 GameController::playerPosition() const {
   return playerController ? playerController->position() : engine::Vec2{};
 }
 
+engine::Vec2 GameController::LayerPosition(const engine::GameObject* object) const {
+  if (!object) return playerPosition();
+  const engine::Transform& at = object->transform();
+  if (at.parent() == &transform()) return at.localPosition();
+  const auto toLayer = transform().localToWorld().Inverse();
+  return toLayer ? toLayer->MapPoint(at.position()) : at.localPosition();
+}
+
 float GameController::lavaHeight() const {
   if (!lava || !cTransform_) return 0;
   return lava->transform().localPosition().y - cTransform_->localPosition().y;
@@ -125,10 +133,13 @@ void GameController::UpdateLava(float dt) {
     }
     if (gap - step > kLavaCatchUpTiles * tileSize_) lavaOffesetY_ = playerY - kLavaCatchUpTiles * tileSize_;
   }
-  if (lava) {
-    const float cameraX = cTransform_ ? cTransform_->localPosition().x : 0;
-    lava->transform().setLocalPosition({cameraX, std::trunc(lavaOffesetY_ * 100) * 0.01f});
-  }
+  PlaceLava();
+}
+
+void GameController::PlaceLava() {
+  if (!lava) return;
+  const float cameraX = cTransform_ ? cTransform_->localPosition().x : 0;
+  lava->transform().setLocalPosition({cameraX, std::trunc(lavaOffesetY_ * 100) * 0.01f});
 }
 
 void GameController::ActivateLava(bool activate) {

@@ -1,3 +1,4 @@
+#include <cstdio>
 #include <optional>
 #include <ostream>
 
@@ -14,6 +15,7 @@
 #include "gameplay/run/world_objects.h"
 #include "tests/gameplay/frame_phase.h"
 #include "tests/gameplay/run_fixture.h"
+#include "tests/support/log_capture.h"
 
 namespace {
 
@@ -77,6 +79,34 @@ TEST_F(ContactsTest, SpikesKillWithTheEffectOneTileBeforeThem) {
     }
   }
   EXPECT_TRUE(found) << "the death effect";
+}
+
+// A death says at the debug level what killed the climber, with the killer's tag and name and where both
+// stood.
+TEST_F(ContactsTest, ADeathTellsTheLogWhatKilledTheClimberAndWhere) {
+  const auto d = Open(4);
+  ASSERT_TRUE(d);
+  engine::GameObject& spikes = Put(&game::BuildSpikesTemplate, *d, 3);
+  const engine::Vec2 spikesAt = spikes.transform().position();
+  const test::LogCapture log;
+  ASSERT_TRUE(player().JumpWithDirection(*d));
+  ASSERT_TRUE(simulation_.RunUntil(test::RunPlayer::dead, 2));
+  const engine::Vec2 climberAt = player().transform().position();
+  EXPECT_NEAR((climberAt - spikesAt).magnitude(), tile(), 0.5f * tile()) << "killed a tile before the spikes";
+  char expected[200];
+  std::snprintf(expected, sizeof expected,
+                "Death by spikes \"spikes\" at (%.3f, %.3f), the climber at (%.3f, %.3f)", spikesAt.x,
+                spikesAt.y, climberAt.x, climberAt.y);
+  EXPECT_THAT(log.lines(engine::LogLevel::Debug), testing::ElementsAre(expected));
+}
+
+TEST_F(ContactsTest, ALavaDeathNamesTheLava) {
+  const test::LogCapture log;
+  const engine::Transform& lava = *player().lavaTransform;
+  PlaceClimber(lava.localPosition().y - tile());
+  ASSERT_TRUE(simulation_.RunUntil(test::RunPlayer::dead, 1));
+  EXPECT_THAT(log.lines(engine::LogLevel::Debug),
+              testing::ElementsAre(testing::StartsWith("Death by untagged \"lava\" at (")));
 }
 
 TEST_F(ContactsTest, AShieldBouncesTheClimberOffSpikesBackToItsLastLanding) {

@@ -1,3 +1,7 @@
+#include <cmath>
+#include <string>
+#include <vector>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -7,6 +11,8 @@
 #include "screens/hud/game_hud_controller.h"
 #include "screens/pause/pause_controller.h"
 #include "tests/gameplay/run_fixture.h"
+#include "tests/support/log_capture.h"
+#include "tests/support/recording_plugin_manager.h"
 
 namespace {
 
@@ -170,6 +176,142 @@ TEST_F(RunLifecycleTest, AReviveLowersTheLavaAndBringsTheClimberBackAtTheCheckpo
   EXPECT_NEAR(driver().lavaOffesetY(), -10.5f * tile(), 1e-5) << "the target never lies above -10.5 tiles";
   EXPECT_TRUE(driver().touchesEnabled);
   EXPECT_TRUE(driver().usedRevive());
+}
+
+// Killed at the end of a long dash up, with the lava risen past the landing it left: the climber comes back
+// at that landing, so the lava goes down to 10.5 tiles below the landing, not below the place of the death.
+TEST_F(RunLifecycleTest, AReviveAfterADeathHighAboveTheLastLandingLowersTheLavaBelowTheLanding) {
+  Start();
+  const float landing = player().position().y;
+  PlaceClimber(landing + 12 * tile());
+  driver().ActivateLava(true);
+  ASSERT_TRUE(simulation_.RunUntil([&] { return driver().lavaOffesetY() > landing; }, 20));
+  Kill();
+  simulation_.Run(0.5);
+  driver().SaveGame();
+  simulation_.Run(1);
+  EXPECT_FALSE(test::RunPlayer::dead()) << "not revived into the lava";
+  EXPECT_NEAR(player().position().y, landing, 1e-4);
+  EXPECT_NEAR(driver().lavaOffesetY(), landing - 10.5f * tile(), 1e-4);
+  EXPECT_NEAR(player().lavaTransform->localPosition().y, std::trunc((landing - 10.5f * tile()) * 100) * 0.01f,
+              1e-5);
+}
+
+// At their start, arcade runs show the walls in the first colour set at once, while the dots, the enemies and
+// the lava glide there from transparent black over their first phase; a story run starts in its stage's set.
+TEST_F(RunLifecycleTest, TheRunsColoursStartFromTransparentBlackInArcadeAndFromTheStagesSetInStory) {
+  using engine::Color;
+  for (const int stage : {-1, 12}) {
+    SCOPED_TRACE(stage < 0 ? "arcade" : "story");
+    const test::LogCapture log;
+    data().setTutorialStage(game::TutorialStage::Complete);
+    data().setActiveStage(stage);
+    states().setGameState(game::GameState::GameActive);
+    ASSERT_TRUE(simulation_.RunUntil([&] { return !log.lines().empty(); }, 2));
+    const game::RunContext& run = *driver().context();
+    const Color first = run.mainColors[stage < 0 ? 0 : 2];
+    const Color start = stage < 0 ? Color::Clear() : first;
+    EXPECT_EQ(run.activeColor(), first);
+    EXPECT_EQ(run.wallColor(), first) << "the walls jump";
+    for (const Color colour : {run.dotColor(), run.mSpikesColor(), run.lavaColor()}) EXPECT_EQ(colour, start);
+    simulation_.Run(0.1);
+    if (stage < 0) {
+      for (const Color colour : {run.dotColor(), run.mSpikesColor(), run.lavaColor()}) {
+        EXPECT_GT(colour.a, 0.2f) << "on the way";
+        EXPECT_LT(colour.a, 0.8f) << "on the way";
+      }
+    }
+    simulation_.Run(0.1);
+    for (const Color colour : {run.dotColor(), run.mSpikesColor(), run.lavaColor()}) {
+      EXPECT_NEAR(colour.r, first.r, 1e-3f);
+      EXPECT_NEAR(colour.g, first.g, 1e-3f);
+      EXPECT_NEAR(colour.b, first.b, 1e-3f);
+      EXPECT_NEAR(colour.a, first.a, 1e-3f);
+    }
+    states().setGameState(game::GameState::GameOver);
+    simulation_.Run(1);
+  }
+}
+
+// A story stage's walls take the style of its ten: (stage / 10) mod 5.
+TEST_F(RunLifecycleTest, AStoryRunsWallStyleIsItsStagesTenModFive) {
+  for (const auto& [stage, style] :
+       {std::pair{0, 0}, std::pair{12, 1}, std::pair{70, 2}, std::pair{149, 4}}) {
+    Start(stage);
+    EXPECT_EQ(driver().wallActiveIndex(), style) << "stage " << stage;
+    states().setGameState(game::GameState::GameOver);
+    simulation_.Run(1);
+  }
+}
+
+// The run's video recording and its score go to the platform services, in the order of the run.
+class RunRecordingTest : public test::RunFixture {
+ protected:
+  void SetUp() override {
+    platform_ = &test::RecordingPluginManager::Install();
+    RunFixture::SetUp();
+    data().setTutorialStage(game::TutorialStage::Complete);
+  }
+
+  std::vector<std::string>& recording() { return platform_->recording; }
+
+  test::RecordingPluginManager* platform_ = nullptr;
+};
+
+TEST_F(RunRecordingTest, OnlyAnArcadeRunWithRecordingSwitchedOnStartsARecording) {
+  struct Case {
+    int stage;
+    bool deactivateRec;
+    bool starts;
+  };
+  for (const Case c : {Case{-1, false, true}, Case{-1, true, false}, Case{LavaStage(), false, false}}) {
+    data().setDeactivateRec(c.deactivateRec);
+    recording().clear();
+    run_.StartStage(c.stage);
+    EXPECT_EQ(recording(), c.starts ? std::vector<std::string>{"start"} : std::vector<std::string>{})
+        << "stage " << c.stage << ", recording switched off: " << c.deactivateRec;
+    states().setGameState(game::GameState::GameOver);
+    simulation_.Run(1);
+  }
+}
+
+TEST_F(RunRecordingTest, AnArcadeRunPausesItsRecordingForThePauseAndTheReviveAndStopsItWithItsResults) {
+  data().setDeactivateRec(false);
+  platform_->videoToShare = true;
+  run_.StartStage(-1);
+  ASSERT_TRUE(simulation_.RunUntil([] { return states().touchesEnabled(); }, 3));
+  hud().BtnPausePressed();
+  hud().ShowTimerAndResumeGame();
+  ASSERT_TRUE(simulation_.RunUntil([] { return !driver().gamePaused(); }, 4));
+  EXPECT_THAT(recording(), testing::ElementsAre("start", "pause", "resume"));
+
+  Kill();
+  simulation_.Run(1.9);
+  EXPECT_EQ(recording().size(), 3u) << "the death's wait records on";
+  simulation_.Run(0.2);
+  EXPECT_EQ(recording().back(), "pause") << "under the revive dialog";
+  driver().SaveGame();
+  ASSERT_TRUE(simulation_.RunUntil([] { return !test::RunPlayer::dead(); }, 2));
+  EXPECT_EQ(recording().back(), "resume") << "with the climber back";
+
+  data().setCurrentScore(data().bestScore() + 50);
+  const int best = data().currentScore();
+  driver().SaveGameResults();
+  driver().SaveGameResults();
+  EXPECT_THAT(recording(), testing::ElementsAre("start", "pause", "resume", "pause", "resume", "stop",
+                                                "score " + std::to_string(best)));
+  EXPECT_TRUE(data().hasVideoToShare());
+}
+
+TEST_F(RunRecordingTest, AStoryStagesEndPausesTheRecordingAndStopsItAndReportsNoScore) {
+  data().setDeactivateRec(false);
+  Start();
+  recording().clear();
+  data().setCurrentScore(data().bestScore() + 50);
+  driver().ProcessStageCompleted();
+  simulation_.Run(1.1);
+  EXPECT_THAT(recording(), testing::ElementsAre("pause", "stop"));
+  EXPECT_FALSE(data().hasVideoToShare());
 }
 
 }  // namespace

@@ -29,7 +29,7 @@ class LogFaults {
 
  private:
   void Add(engine::LogLevel level, std::string_view line) {
-    if (level == engine::LogLevel::Info) return;
+    if (level == engine::LogLevel::Debug || level == engine::LogLevel::Info) return;
     if (++count_ <= 5) first_.emplace_back(line);
   }
 

@@ -30,7 +30,9 @@ class RecordingPluginManager : public game::PluginManager {
   std::vector<std::string> events;  // "id parameter value"
   std::vector<std::pair<int, int>> achievements;
   std::vector<std::pair<float, std::string>> purchases;
-  std::vector<Notice> notices;  // scheduled and not cancelled
+  std::vector<Notice> notices;         // scheduled and not cancelled
+  std::vector<std::string> recording;  // the run's video and score calls in order: "start", "score 120", ...
+  bool videoToShare = false;           // what stopping a recording answers
   int signIns = 0;
   int permissionRequests = 0;
 
@@ -42,6 +44,15 @@ class RecordingPluginManager : public game::PluginManager {
   void TrackPurchase(float price, std::string_view currency, bool) override {
     purchases.emplace_back(price, currency);
   }
+
+  void StartVideoRecord() override { recording.emplace_back("start"); }
+  void PauseVideoRecord() override { recording.emplace_back("pause"); }
+  void ResumeVideoRecord() override { recording.emplace_back("resume"); }
+  bool StopVideoRecord() override {
+    recording.emplace_back("stop");
+    return videoToShare;
+  }
+  void ReportScore(int score) override { recording.push_back(game::Format("score {0}", score)); }
 
   bool NotificationsEnabled() override { return notificationsPermitted; }
   void RegisterForNotifications() override { ++permissionRequests; }
