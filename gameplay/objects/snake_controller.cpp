@@ -124,6 +124,11 @@ void SnakeController::SetMoveVolume(float volume) {
   if (engine::AudioSource* source = moveAudioSource.get()) source->setVolume(volume);
 }
 
+void SnakeController::SilenceMove() {
+  soundVolumeFactor = 0;
+  SetMoveVolume(0);
+}
+
 void SnakeController::ExitSound() const {
   if (SoundController* sound = SoundController::instance.get()) {
     sound->PlayAudioClip(exitAudio, soundVolumeFactor, 1, false);
@@ -180,11 +185,15 @@ void SnakeController::Shake(float amplitude) const {
   }
 }
 
+void SnakeController::OnPausedUpdate() {
+  SilenceMove();
+}
+
 void SnakeController::OnUpdate() {
   const bool freeze = gc->IsPowerupActive(Powerup::Freeze);
   if (freeze != frozen) {
     frozen = freeze;
-    if (frozen) SetMoveVolume(0);
+    if (frozen) SilenceMove();
   }
   if (frozen) return;
   const float volume = std::min(1.0f, moveSoundVolume + static_cast<float>(deltaTime()));

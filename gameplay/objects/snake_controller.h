@@ -73,6 +73,7 @@ class SnakeController : public GameSuperObject {
   void OnAwake() override;
   void OnReset() override;
   void OnUpdate() override;
+  void OnPausedUpdate() override;
   void OnFixedUpdate() override;
   void OnRemove(bool addEffect) override;
 
@@ -88,6 +89,8 @@ class SnakeController : public GameSuperObject {
   // Louder the nearer the player: 1 on the snake, 0 from kHearing on.
   float Loudness() const;
   void SetMoveVolume(float volume);
+  // Not heard from the paused run or the frozen snake; the loudness is taken anew when it goes on.
+  void SilenceMove();
   void ExitSound() const;
 
   // Lines and openings lists put by, room and all, for the next lines: a pooled snake comes back often. A

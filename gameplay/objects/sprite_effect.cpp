@@ -52,7 +52,9 @@ engine::Routine SpriteEffect::PlayOnImage() {
   }
 }
 
-void SpriteEffect::DestroyObject() { engine::Destroy(gameObject()); }
+void SpriteEffect::DestroyObject() {
+  engine::Destroy(gameObject());
+}
 
 void SpriteEffect::OnDisable() {
   // Nothing takes an effect on the interface back: switched off, it has ended.

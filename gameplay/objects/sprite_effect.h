@@ -24,7 +24,8 @@ class SpriteEffect : public GameSuperObject {
   std::vector<engine::Sprite> sprites;
   const engine::AudioClip* audioClip = nullptr;
   float audioClipGain = 1;
-  engine::Handle<engine::Image> image;  // found at the start: an effect on the interface shows its frames here
+  engine::Handle<engine::Image>
+      image;  // found at the start: an effect on the interface shows its frames here
 
   engine::Handle<engine::SpriteRenderer> sr;
   bool destroyAtEnd = true;

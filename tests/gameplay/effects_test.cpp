@@ -126,13 +126,13 @@ TEST_F(InterfaceEffectTest, ShowsItsFramesOnItsImageAndIsDestroyedAtItsEnd) {
     bool shown;
     int frame;
   } cases[] = {
-      {0, false, 0.02, true, true, 0},   {0, false, 0.12, true, true, 2},
-      {0, false, 0.18, true, true, 3},   {0, false, 0.23, false, false, 3},  // gone after its last frame
-      {0.5f, false, 0.23, true, false, 3},                                   // hidden, waiting for its lifetime
+      {0, false, 0.02, true, true, 0},     {0, false, 0.12, true, true, 2},
+      {0, false, 0.18, true, true, 3},     {0, false, 0.23, false, false, 3},  // gone after its last frame
+      {0.5f, false, 0.23, true, false, 3},  // hidden, waiting for its lifetime
       {0.5f, false, 0.45, true, false, 3}, {0.5f, false, 0.55, false, false, 3},
-      {0.5f, true, 0.23, true, true, 0},                                    // a loop starts over
+      {0.5f, true, 0.23, true, true, 0},                                        // a loop starts over
       {0.5f, true, 0.38, true, true, 3},   {0.5f, true, 0.55, false, true, 2},  // the lifetime ends a loop
-      {0, true, 1.13, true, true, 2},                                       // a loop without one goes on
+      {0, true, 1.13, true, true, 2},                                           // a loop without one goes on
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << "lifetime " << c.lifetime << " looped " << c.looped << " at " << c.at);

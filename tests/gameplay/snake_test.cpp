@@ -500,6 +500,59 @@ TEST_F(SnakeContactTest, AShieldDestroysTheWholeSnakeAndEnds) {
   EXPECT_FALSE(test::RunPlayer::dead());
 }
 
+// The crawl loop, heard 2.5 tiles from the snake, falls silent while the run is paused or the snake frozen
+// and comes back at full loudness afterwards; the ramp is over by then.
+TEST_F(SnakeContactTest, TheCrawlLoopIsSilentWhileTheRunIsPausedOrTheSnakeFrozen) {
+  const float near = 2.5f * tile();
+  const float loudness = 1 - near * near / (SnakeController::kHearing * SnakeController::kHearing);
+  struct Case {
+    const char* name;
+    void (*hold)(bool on);
+  };
+  const Case cases[] = {
+      {"paused", [](bool on) { driver().SetPause(on); }},
+      {"frozen",
+       [](bool on) {
+         game::RunContext::instance->powerupTime[static_cast<std::size_t>(game::Powerup::Freeze)] =
+             on ? 5 : 0;
+       }},
+  };
+  simulation_.Run(0.95);  // the head is still two tiles short of the climber
+  const engine::AudioSource* loop = snake->moveAudioSource.get();
+  ASSERT_NE(loop, nullptr);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_NEAR(loop->volume(), loudness, 1e-3);
+    c.hold(true);
+    simulation_.Step(2);
+    EXPECT_EQ(loop->volume(), 0);
+    simulation_.Step(30);
+    EXPECT_EQ(loop->volume(), 0) << "and stays so";
+    c.hold(false);
+    simulation_.Step(2);
+    EXPECT_NEAR(loop->volume(), loudness, 1e-3);
+  }
+  EXPECT_FALSE(test::RunPlayer::dead());
+}
+
+// After the snake's kill the run pauses under the revive dialog, the snake still crawling its long line: the
+// loop is not heard under the dialog.
+TEST_F(SnakeContactTest, TheCrawlLoopIsNotHeardUnderTheReviveDialog) {
+  engine::GameObject* brick = snake->lines.front().firstBrick.get();
+  snake->RemoveWithEffect(false);
+  std::vector<int> gaps(25, 0);
+  for (const std::size_t k : {0u, 1u, 2u, 3u, 4u, 24u}) gaps[k] = 1;
+  snake = SnakeController::Add({SnakeLine(brick, gaps, {1, 0})});
+  ASSERT_NE(snake, nullptr);
+  ASSERT_TRUE(simulation_.RunUntil(test::RunPlayer::dead, 2));
+  ASSERT_TRUE(simulation_.RunUntil([] { return driver().gamePaused(); }, 3));
+  simulation_.Step(3);
+  ASSERT_FALSE(snake->removed());
+  const engine::AudioSource* loop = snake->moveAudioSource.get();
+  ASSERT_NE(loop, nullptr);
+  EXPECT_EQ(loop->volume(), 0);
+}
+
 // A snake crawling two rows above the standing climber, seen through the game's camera once its body fills
 // all five openings: green in each of them.
 TEST_F(SnakeContactTest, TheBodyIsDrawnInItsOpenings) {
