@@ -7,6 +7,7 @@
 #include "engine/core/scene.h"
 #include "frontend/audio/sound_controller.h"
 #include "gameplay/game_objects_pool.h"
+#include "gameplay/objects/template_parts.h"
 #include "gameplay/objects/wall_controller.h"
 #include "gameplay/run/game_controller.h"
 
@@ -215,7 +216,7 @@ void SnakeController::OnUpdate() {
   frameUpdateTimer -= deltaTime();
   if (frameUpdateTimer <= 0) {
     frameUpdateTimer = frameUpdateTimeout;
-    frameIndex = (frameIndex + 1) % 3;
+    frameIndex = (frameIndex + 1) % kBodyFrames;
   }
 }
 
@@ -263,7 +264,7 @@ void SnakeController::OnFixedUpdate() {
     }
     const bool visible = !(b <= k * tileSize || b - w >= (k + 1) * tileSize);
     if (part.sr) part.sr->setEnabled(visible);
-    if (visible && controller) controller->ShowBody(frameIndex, b < (k + 1) * tileSize);
+    if (visible && part.sr) part.sr->sprite = BodySlice(k, b);
     const float centre = (k + 0.5f) * tileSize;
     if (part.bc) part.bc->setEnabled(b - w <= centre && centre <= b);
   }
@@ -273,6 +274,16 @@ void SnakeController::OnFixedUpdate() {
     PrepareLine();
     if (static_cast<std::size_t>(cycleIndex) >= lines.size()) RemoveWithEffect(false);
   }
+}
+
+engine::Sprite SnakeController::BodySlice(float k, float head) const {
+  // The head's point lies a tile short of the frame's right end, the tail the body's length further left;
+  // the opening's near edge, (head - k tiles) behind the head, is the slice's left edge.
+  const float w = snakeSprite.rect.width;
+  const float nearEdge = w - snakeSprite.pixelsPerUnit * (head - (k - 1) * tileSize);
+  const engine::Rect rect{snakeSprite.rect.x + w * static_cast<float>(frameIndex) + nearEdge,
+                          snakeSprite.rect.y, textureTileSize, textureTileSize};
+  return snakeSprite.WithRect(rect);
 }
 
 void SnakeController::OnRemove(bool addEffect) {
@@ -289,6 +300,7 @@ void BuildSnakeTemplate(engine::GameObject& root) {
   root.setTag("snakeContaner");
   auto& snake = root.AddComponent<SnakeController>();
   snake.snakePartTemplate = engine::Template(&BuildSnakePartTemplate);
+  snake.snakeSprite = MazeStrip("snake_body", SnakeController::kBodyFrames).front();
   snake.prestartAudio = engine::LoadAudioClip("Audio/Run/snake_prestart");
   snake.moveAudio = engine::LoadAudioClip("Audio/Run/snake_move");
   snake.exitAudio = engine::LoadAudioClip("Audio/Run/snake_exit");

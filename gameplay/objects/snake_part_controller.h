@@ -25,10 +25,6 @@ class SnakePartController : public GameSuperObject {
   bool frozen = false;
   float colorUpdateTimeout = 0.1f;
   float colorUpdateTimer = 0;
-  std::vector<engine::Sprite> bodyFrames, headFrames;
-
-  // The slice of body in the opening this step: a body frame, or the head while it is here.
-  void ShowBody(int frame, bool head);
 
   // Edge effects where the body enters (left) and leaves (right) the opening: the torn brick and its dust.
   // The warning before the crawl is the dust alone.
