@@ -2,10 +2,13 @@
 #include "gameplay/objects/close_brick_controller.h"
 #include "gameplay/objects/coin_controller.h"
 #include "gameplay/objects/dot_controller.h"
+#include "gameplay/objects/exit_controller.h"
 #include "gameplay/objects/ice_controller.h"
 #include "gameplay/objects/m_spikes_controller.h"
+#include "gameplay/objects/portal_controller.h"
 #include "gameplay/objects/powerup_controller.h"
 #include "gameplay/objects/spikes_controller.h"
+#include "gameplay/objects/star_controller.h"
 #include "gameplay/objects/timer_wall_controller.h"
 #include "gameplay/objects/tramplin_controller.h"
 #include "gameplay/objects/wall_controller.h"
@@ -294,6 +297,74 @@ TEST_F(WorldObjectTest, APowerupPickupFreesTheRunsSlotHoweverItGoes) {
   pool().ReturnAllObjects();
   EXPECT_EQ(freed, 2);
 }
+
+// ---- The pickups' colour ----
+
+struct PickupCase {
+  const char* name;
+  engine::TemplateBuilder build;
+};
+
+// Every texel of the picture's texture, all of its frames, is white, grey or black.
+void ExpectGrey(const engine::Sprite& sprite) {
+  const engine::Picture* picture = sprite.texture;
+  ASSERT_NE(picture, nullptr);
+  for (std::size_t i = 0; i + 3 < picture->rgba.size(); i += 4) {
+    const std::uint8_t* texel = &picture->rgba[i];
+    if (texel[3] == 0) continue;
+    ASSERT_TRUE(texel[0] == texel[1] && texel[1] == texel[2])
+        << "texel " << i / 4 << " of " << sprite.name << ": " << int{texel[0]} << "," << int{texel[1]} << ","
+        << int{texel[2]};
+  }
+}
+
+class PickupColourTest : public WorldObjectTest, public testing::WithParamInterface<PickupCase> {};
+
+// Every pickup and touch tile takes the run's animated dot colour within the 0.1 s of its refresh; its
+// pictures are grey, every frame of them, so that the tint shows as it is.
+TEST_P(PickupColourTest, TakesTheRunsDotColourOnAGreyPicture) {
+  auto& pickup = Place<DotController>(GetParam().build);
+  ASSERT_NE(pickup.sr.get(), nullptr);
+  EXPECT_EQ(pickup.sr->color, run->dotColor()) << "from its reset on";
+  std::vector<Color> shown;
+  for (int i = 0; i < 3; ++i) {
+    const std::vector<Color> recent = RecentColours(0.15, &RunContext::dotColor);
+    EXPECT_THAT(recent, testing::Contains(pickup.sr->color)) << i;
+    shown.push_back(pickup.sr->color);
+  }
+  EXPECT_NE(shown.front(), shown.back()) << "it follows the colour as it changes";
+
+  ExpectGrey(pickup.sr->sprite);
+}
+
+// The ice's shards break in the block's colour of the moment.
+TEST_F(WorldObjectTest, IceBreaksInItsOwnColour) {
+  auto& ice = Place<IceController>(&BuildIceTemplate);
+  sim.Run(0.35);
+  const Color colour = ice.sr->color;
+  ice.RemoveWithEffect(true);
+  engine::SpriteRenderer* shards = nullptr;
+  for (engine::Transform* child : loader->transform().children()) {
+    if (child->gameObject().name() == "eIceDestroy" && child->gameObject().activeSelf())
+      shards = child->gameObject().GetComponent<engine::SpriteRenderer>();
+  }
+  ASSERT_NE(shards, nullptr);
+  EXPECT_EQ(shards->color, colour);
+  ExpectGrey(shards->sprite);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Family, PickupColourTest,
+    testing::Values(PickupCase{"dot", &BuildDotTemplate}, PickupCase{"coin", &BuildCoinTemplate},
+                    PickupCase{"star", &BuildStarTemplate}, PickupCase{"exit", &BuildExitTemplate},
+                    PickupCase{"zoneExit", &BuildZoneExitTemplate},
+                    PickupCase{"tramplin", &BuildTramplinTemplate}, PickupCase{"ice", &BuildIceTemplate},
+                    PickupCase{"closeBrick", &BuildCloseBrickTemplate},
+                    PickupCase{"portal", &BuildPortalTemplate},
+                    PickupCase{"coinAddict", &BuildCoinAddictTemplate},
+                    PickupCase{"freeze", &BuildFreezeTemplate}, PickupCase{"magnet", &BuildMagnetTemplate},
+                    PickupCase{"scoreBooster", &BuildScoreBoostTemplate}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(WorldObjectTest, CoinsShowTheSharedFrame) {
   auto& first = Place<CoinController>(&BuildCoinTemplate);
