@@ -277,8 +277,9 @@ void SnakeController::OnFixedUpdate() {
 }
 
 engine::Sprite SnakeController::BodySlice(float k, float head) const {
-  // The head's point lies a tile short of the frame's right end, the tail the body's length further left;
-  // the opening's near edge, (head - k tiles) behind the head, is the slice's left edge.
+  // The frames lie side by side. In each the head's point is a tile short of the frame's right end, so the
+  // point of the line at distance x shows at column w - tile - (head - x) in pixels; the slice is the tile
+  // from the opening's near edge, x = k tiles, on.
   const float w = snakeSprite.rect.width;
   const float nearEdge = w - snakeSprite.pixelsPerUnit * (head - (k - 1) * tileSize);
   const engine::Rect rect{snakeSprite.rect.x + w * static_cast<float>(frameIndex) + nearEdge,

@@ -1,8 +1,5 @@
 #pragma once
 
-#include <vector>
-
-#include "engine/graphics/sprite.h"
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/math/vec2.h"
 #include "engine/physics/box_collider.h"
