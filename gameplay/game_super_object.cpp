@@ -35,7 +35,11 @@ engine::Vec2 GameSuperObject::playerPosition() const {
 }
 
 void GameSuperObject::Update() {
-  if (!gc || gc->gamePaused) return;
+  if (!gc) return;
+  if (gc->gamePaused) {
+    OnPausedUpdate();
+    return;
+  }
   OnUpdate();
 }
 

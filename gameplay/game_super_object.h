@@ -37,6 +37,8 @@ class GameSuperObject : public engine::Component {
   virtual void OnStart() {}
   virtual void OnReset() {}
   virtual void OnUpdate() {}
+  // In place of OnUpdate while the run is paused, for what must not go on as it was (a loop's sound).
+  virtual void OnPausedUpdate() {}
   virtual void OnFixedUpdate() {}
   virtual void OnRemove(bool /*addEffect*/) {}
 

@@ -7,10 +7,6 @@
 
 namespace game {
 
-void CloseBrickController::UpdateColor() {
-  if (sr) sr->color = gc->dotColor();
-}
-
 void CloseBrickController::OnRemove(bool addEffect) {
   IceController::OnRemove(addEffect);
   // Culled or at the end of the run it leaves nothing behind.

@@ -24,7 +24,6 @@ class CloseBrickController : public IceController {
 
  protected:
   void OnRemove(bool addEffect) override;
-  void UpdateColor() override;
 };
 
 void BuildCloseBrickTemplate(engine::GameObject& root);

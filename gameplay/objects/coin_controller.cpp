@@ -40,7 +40,6 @@ void BuildCoinTemplate(engine::GameObject& root) {
   AddTileCollider(root, 0, 0.5f);
   auto& coin = root.AddComponent<CoinController>();
   coin.sprites = MazeStrip("coin", 6);
-  coin.tinted = false;  // drawn in its own gold
   coin.destroyEffectTemplate = engine::Template(&BuildCoinPickEffectTemplate);
 }
 

@@ -33,7 +33,7 @@ void DotController::OnUpdate() {
 }
 
 void DotController::UpdateColor() {
-  if (sr && tinted) sr->color = gc->dotColor();
+  if (sr) sr->color = gc->dotColor();
 }
 
 void DotController::OnFixedUpdate() {
@@ -64,6 +64,9 @@ void DotController::OnRemove(bool addEffect) {
   effect.transform().SetParent(transform().parent(), false);
   effect.transform().setLocalPosition(transform().localPosition());
   if (auto* base = effect.GetComponent<GameSuperObject>()) base->Reset();
+  // A burst drawn as a picture (the ice's shards) breaks in the pickup's colour of the moment.
+  if (auto* picture = effect.GetComponent<engine::SpriteRenderer>(); picture && sr)
+    picture->color = sr->color;
   if (auto* particles = effect.GetComponent<engine::ParticleEmitter>()) {
     particles->colorOverLifetime.color = {gc->yellowColor, gc->activeColor()};
     particles->colorOverLifetime.alpha = {1, 1};

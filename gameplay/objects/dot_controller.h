@@ -9,7 +9,7 @@ namespace game {
 // the Magnet, credits its reward and bursts when collected.
 class DotController : public GameSuperObject {
  public:
-  // Recolours the pickup.
+  // Recolours the pickup: every kind takes the run's dot colour, its picture drawn in greys for it.
   virtual void UpdateColor();
   // Credits the pickup to the run.
   virtual void AplyReward();
@@ -17,8 +17,6 @@ class DotController : public GameSuperObject {
 
   engine::Handle<engine::GameObject> destroyEffectTemplate;
   engine::Handle<engine::SpriteRenderer> sr;
-  // False for the pictures drawn in fixed colours (coins, stars, the exit, ice, power-ups).
-  bool tinted = true;
   int additionalScoreValue = 0;
   int coinsValue = 0;
   float magnetSqrRadius = 0;

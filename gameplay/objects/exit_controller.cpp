@@ -27,7 +27,6 @@ void BuildAnimatedExit(engine::GameObject& root, std::string_view name, std::str
   AddTileCollider(root, 0);
   auto& exit = root.AddComponent<ExitController>();
   exit.sprites = MazeStrip(name == "exit" ? "exit" : "zone_exit", 4);
-  exit.tinted = false;
 }
 }  // namespace
 

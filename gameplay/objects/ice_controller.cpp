@@ -22,7 +22,6 @@ void BuildIceTemplate(engine::GameObject& root) {
   AddTileSprite(root, MazeSprite("ice"), kPickupOrder);
   AddTileCollider(root, kSolidLayer);  // the dash ray sees it
   auto& ice = root.AddComponent<IceController>();
-  ice.tinted = false;
   ice.destroyEffectTemplate = engine::Template(&BuildIceDestroyEffectTemplate);
 }
 

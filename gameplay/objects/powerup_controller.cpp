@@ -61,7 +61,6 @@ void BuildPowerup(engine::GameObject& root, Powerup powerup, std::string_view na
   auto& pickup = root.AddComponent<PowerupController>();
   pickup.powerup = powerup;
   pickup.sprites = MazeStrip(sprite, 4);
-  pickup.tinted = false;
   pickup.effectTemplate = engine::Template(&BuildPowerupPulseTemplate);
   pickup.destroyEffectTemplate = engine::Template(&BuildPowerupPickEffectTemplate);
 }

@@ -7,6 +7,7 @@
 #include "engine/core/scene.h"
 #include "frontend/audio/sound_controller.h"
 #include "gameplay/game_objects_pool.h"
+#include "gameplay/objects/template_parts.h"
 #include "gameplay/objects/wall_controller.h"
 #include "gameplay/run/game_controller.h"
 
@@ -124,6 +125,11 @@ void SnakeController::SetMoveVolume(float volume) {
   if (engine::AudioSource* source = moveAudioSource.get()) source->setVolume(volume);
 }
 
+void SnakeController::SilenceMove() {
+  soundVolumeFactor = 0;
+  SetMoveVolume(0);
+}
+
 void SnakeController::ExitSound() const {
   if (SoundController* sound = SoundController::instance.get()) {
     sound->PlayAudioClip(exitAudio, soundVolumeFactor, 1, false);
@@ -180,11 +186,15 @@ void SnakeController::Shake(float amplitude) const {
   }
 }
 
+void SnakeController::OnPausedUpdate() {
+  SilenceMove();
+}
+
 void SnakeController::OnUpdate() {
   const bool freeze = gc->IsPowerupActive(Powerup::Freeze);
   if (freeze != frozen) {
     frozen = freeze;
-    if (frozen) SetMoveVolume(0);
+    if (frozen) SilenceMove();
   }
   if (frozen) return;
   const float volume = std::min(1.0f, moveSoundVolume + static_cast<float>(deltaTime()));
@@ -206,7 +216,7 @@ void SnakeController::OnUpdate() {
   frameUpdateTimer -= deltaTime();
   if (frameUpdateTimer <= 0) {
     frameUpdateTimer = frameUpdateTimeout;
-    frameIndex = (frameIndex + 1) % 3;
+    frameIndex = (frameIndex + 1) % kBodyFrames;
   }
 }
 
@@ -254,7 +264,7 @@ void SnakeController::OnFixedUpdate() {
     }
     const bool visible = !(b <= k * tileSize || b - w >= (k + 1) * tileSize);
     if (part.sr) part.sr->setEnabled(visible);
-    if (visible && controller) controller->ShowBody(frameIndex, b < (k + 1) * tileSize);
+    if (visible && part.sr) part.sr->sprite = BodySlice(k, b);
     const float centre = (k + 0.5f) * tileSize;
     if (part.bc) part.bc->setEnabled(b - w <= centre && centre <= b);
   }
@@ -264,6 +274,17 @@ void SnakeController::OnFixedUpdate() {
     PrepareLine();
     if (static_cast<std::size_t>(cycleIndex) >= lines.size()) RemoveWithEffect(false);
   }
+}
+
+engine::Sprite SnakeController::BodySlice(float k, float head) const {
+  // The frames lie side by side. In each the head's point is a tile short of the frame's right end, so the
+  // point of the line at distance x shows at column w - tile - (head - x) in pixels; the slice is the tile
+  // from the opening's near edge, x = k tiles, on.
+  const float w = snakeSprite.rect.width;
+  const float nearEdge = w - snakeSprite.pixelsPerUnit * (head - (k - 1) * tileSize);
+  const engine::Rect rect{snakeSprite.rect.x + w * static_cast<float>(frameIndex) + nearEdge,
+                          snakeSprite.rect.y, textureTileSize, textureTileSize};
+  return snakeSprite.WithRect(rect);
 }
 
 void SnakeController::OnRemove(bool addEffect) {
@@ -280,6 +301,7 @@ void BuildSnakeTemplate(engine::GameObject& root) {
   root.setTag("snakeContaner");
   auto& snake = root.AddComponent<SnakeController>();
   snake.snakePartTemplate = engine::Template(&BuildSnakePartTemplate);
+  snake.snakeSprite = MazeStrip("snake_body", SnakeController::kBodyFrames).front();
   snake.prestartAudio = engine::LoadAudioClip("Audio/Run/snake_prestart");
   snake.moveAudio = engine::LoadAudioClip("Audio/Run/snake_move");
   snake.exitAudio = engine::LoadAudioClip("Audio/Run/snake_exit");

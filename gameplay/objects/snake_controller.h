@@ -7,6 +7,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/core/game_object.h"
 #include "engine/core/reserved_vector.h"
+#include "engine/graphics/sprite.h"
 #include "gameplay/game_super_object.h"
 #include "gameplay/objects/snake_part_controller.h"
 #include "gameplay/snake_line.h"
@@ -37,11 +38,14 @@ class SnakeController : public GameSuperObject {
   static constexpr float kDefaultSpeed = 1.67f;  // units per second
   static constexpr float kAttackDelay = 1.0f;
   static constexpr float kBodyTiles = 23.0f;
+  static constexpr int kBodyFrames = 3;
   static constexpr float kLeaveAbove = 2.0f;  // the player this far above leaves the snake behind
 
   static constexpr float kHearing = 1.5f;  // units; the snake is silent beyond
 
   engine::Handle<engine::GameObject> snakePartTemplate;
+  // The first frame of the body picture: the whole body lying head right, the other frames beside it.
+  engine::Sprite snakeSprite;
   const engine::AudioClip* prestartAudio = nullptr;
   const engine::AudioClip* moveAudio = nullptr;
   const engine::AudioClip* exitAudio = nullptr;
@@ -73,6 +77,7 @@ class SnakeController : public GameSuperObject {
   void OnAwake() override;
   void OnReset() override;
   void OnUpdate() override;
+  void OnPausedUpdate() override;
   void OnFixedUpdate() override;
   void OnRemove(bool addEffect) override;
 
@@ -88,7 +93,11 @@ class SnakeController : public GameSuperObject {
   // Louder the nearer the player: 1 on the snake, 0 from kHearing on.
   float Loudness() const;
   void SetMoveVolume(float volume);
+  // Not heard from the paused run or the frozen snake; the loudness is taken anew when it goes on.
+  void SilenceMove();
   void ExitSound() const;
+  // The tile of the body picture that opening k shows with the head at distance `head` from the root.
+  engine::Sprite BodySlice(float k, float head) const;
 
   // Lines and openings lists put by, room and all, for the next lines: a pooled snake comes back often. A
   // copy starts with a group's worth made, so that a pooled snake's first episode allocates nothing.

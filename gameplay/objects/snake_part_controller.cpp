@@ -140,11 +140,6 @@ void SnakePartController::ActivateRightEffect(bool activate) {
   }
 }
 
-void SnakePartController::ShowBody(int frame, bool head) {
-  const std::vector<engine::Sprite>& frames = head ? headFrames : bodyFrames;
-  if (sr && !frames.empty()) sr->sprite = frames[static_cast<std::size_t>(frame) % frames.size()];
-}
-
 void SnakePartController::OnRemove(bool addEffect) {
   RemoveEdgeEffects();
   const bool bodyShown = sr && sr->enabled();
@@ -162,12 +157,10 @@ void SnakePartController::OnRemove(bool addEffect) {
 
 void BuildSnakePartTemplate(engine::GameObject& root) {
   root.setTag("snake");
-  std::vector<engine::Sprite> body = MazeStrip("snake_body", 3);
-  AddTileSprite(root, body.front(), kEffectOrder).setEnabled(false);
+  // The snake cuts the body's picture for it every step.
+  AddTileSprite(root, {}, kEffectOrder).setEnabled(false);
   AddTileCollider(root, 0).setEnabled(false);
   auto& part = root.AddComponent<SnakePartController>();
-  part.bodyFrames = std::move(body);
-  part.headFrames = MazeStrip("snake_head", 3);
   part.exitEffectTemplate = engine::Template(&BuildSnakeExitEffectTemplate);
   part.exitUpEffectTemplate = engine::Template(&BuildSnakeExitUpEffectTemplate);
   part.wallDamageEffectTemplate = engine::Template(&BuildSnakeWallDamageEffectTemplate);

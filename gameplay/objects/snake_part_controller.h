@@ -1,8 +1,5 @@
 #pragma once
 
-#include <vector>
-
-#include "engine/graphics/sprite.h"
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/math/vec2.h"
 #include "engine/physics/box_collider.h"
@@ -25,10 +22,6 @@ class SnakePartController : public GameSuperObject {
   bool frozen = false;
   float colorUpdateTimeout = 0.1f;
   float colorUpdateTimer = 0;
-  std::vector<engine::Sprite> bodyFrames, headFrames;
-
-  // The slice of body in the opening this step: a body frame, or the head while it is here.
-  void ShowBody(int frame, bool head);
 
   // Edge effects where the body enters (left) and leaves (right) the opening: the torn brick and its dust.
   // The warning before the crawl is the dust alone.

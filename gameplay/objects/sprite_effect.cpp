@@ -1,5 +1,6 @@
 #include "gameplay/objects/sprite_effect.h"
 
+#include "engine/core/scene.h"
 #include "frontend/audio/sound_controller.h"
 #include "gameplay/objects/template_parts.h"
 
@@ -11,6 +12,55 @@ void SpriteEffect::OnAwake() {
   updateSpriteTimeout = 1 / animationRate;
 }
 
+void SpriteEffect::OnStart() {
+  if (sr) return;
+  image = GetComponent<engine::Image>();
+  if (!image) return;  // a particle burst: its lifetime runs as in the maze
+  ShowOnImage(0);
+  StartCoroutine(PlayOnImage());
+  if (destroyTimeAfterStart > 0) Invoke(&SpriteEffect::DestroyObject, destroyTimeAfterStart);
+}
+
+void SpriteEffect::ShowOnImage(int frame) {
+  frameIndex = frame;
+  if (!image || sprites.empty()) return;
+  image->setEnabled(true);
+  image->sprite = sprites[static_cast<std::size_t>(frame)];
+}
+
+engine::Routine SpriteEffect::PlayOnImage() {
+  float timer = updateSpriteTimeout;
+  const int count = static_cast<int>(sprites.size());
+  while (true) {
+    co_await engine::NextFrame();
+    // Counted down rather than awaited, so that a long loop keeps its pace to the frame.
+    timer -= deltaTime();
+    if (timer > 0) continue;
+    timer += updateSpriteTimeout;
+    if (frameIndex + 1 < count) {
+      ShowOnImage(frameIndex + 1);
+    } else if (looped) {
+      ShowOnImage(0);
+    } else if (destroyAtEnd) {
+      DestroyObject();
+      co_return;
+    } else {
+      // The last frame is over; the lifetime ends the effect.
+      if (image) image->setEnabled(false);
+      co_return;
+    }
+  }
+}
+
+void SpriteEffect::DestroyObject() {
+  engine::Destroy(gameObject());
+}
+
+void SpriteEffect::OnDisable() {
+  // Nothing takes an effect on the interface back: switched off, it has ended.
+  if (onInterface()) DestroyObject();
+}
+
 void SpriteEffect::OnReset() {
   frameIndex = 0;
   updateSpriteTimer = updateSpriteTimeout;
@@ -18,6 +68,8 @@ void SpriteEffect::OnReset() {
   if (sr) {
     sr->setEnabled(true);
     if (!sprites.empty()) sr->sprite = sprites.front();
+  } else if (image && !sprites.empty()) {
+    ShowOnImage(0);
   }
   if (audioClip && SoundController::instance) {
     SoundController::instance->PlayAudioClip(audioClip, audioClipGain, 1, false);
@@ -25,6 +77,7 @@ void SpriteEffect::OnReset() {
 }
 
 void SpriteEffect::OnUpdate() {
+  if (onInterface()) return;  // its routine plays it
   const float dt = deltaTime();
   if (destroyTimeAfterStart > 0) {
     destroyTimer -= dt;

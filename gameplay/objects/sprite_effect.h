@@ -3,7 +3,9 @@
 #include <vector>
 
 #include "engine/audio/audio.h"
+#include "engine/core/routine.h"
 #include "engine/graphics/sprite_renderer.h"
+#include "engine/ui/image.h"
 #include "gameplay/game_super_object.h"
 
 namespace game {
@@ -11,6 +13,9 @@ namespace game {
 // A pooled flip-book: shows its frames one per 1 / animationRate, then goes back to the pool at the last
 // frame (no lifetime) or hides and waits out its lifetime. Particle bursts carry no frames and only a
 // lifetime. A looped one, with or without frames, lasts until its owner removes it.
+//
+// On the interface the effect has an image and no renderer. It is no pooled object there: it plays from its
+// start, and is destroyed at its end or as soon as it is switched off.
 class SpriteEffect : public GameSuperObject {
  public:
   float animationRate = 20;
@@ -19,6 +24,8 @@ class SpriteEffect : public GameSuperObject {
   std::vector<engine::Sprite> sprites;
   const engine::AudioClip* audioClip = nullptr;
   float audioClipGain = 1;
+  engine::Handle<engine::Image>
+      image;  // found at the start: an effect on the interface shows its frames here
 
   engine::Handle<engine::SpriteRenderer> sr;
   bool destroyAtEnd = true;
@@ -29,8 +36,16 @@ class SpriteEffect : public GameSuperObject {
 
  protected:
   void OnAwake() override;
+  void OnStart() override;
   void OnReset() override;
   void OnUpdate() override;
+  void OnDisable() override;
+
+ private:
+  bool onInterface() const { return !sr && image; }
+  void ShowOnImage(int frame);
+  engine::Routine PlayOnImage();
+  void DestroyObject();
 };
 
 // The effects of the maze's pickups and walls.

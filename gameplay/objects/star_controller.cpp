@@ -34,7 +34,6 @@ void BuildStarTemplate(engine::GameObject& root) {
   AddTileCollider(root, 0, 0.5f);
   auto& star = root.AddComponent<StarController>();
   star.sprites = MazeStrip("star", 6);
-  star.tinted = false;
 }
 
 }  // namespace game

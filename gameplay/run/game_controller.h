@@ -145,6 +145,8 @@ class GameController : public engine::Component, public RunDriverRole {
   // Picks the next section and queues it.
   SectionIndex CalculateNextGameSection();
   void AddGameSection(const SectionIndex& section);
+  // The same with the next pick, mirrored whatever the pick said when forceInvert.
+  void AddGameSection(bool forceInvert);
   // Draws a section of a kind among all but the share used last, and moves it to the end of its list.
   SectionIndex GetRandomSectionIndexOfType(SectionType kind, int fromIndex, float share, bool inverted);
   void SetZoneIndex(int zoneIndex);

@@ -127,6 +127,12 @@ void GameController::AddGameSection(const SectionIndex& section) {
   }
 }
 
+void GameController::AddGameSection(bool forceInvert) {
+  SectionIndex section = CalculateNextGameSection();
+  if (forceInvert) section.inverted = true;
+  AddGameSection(section);
+}
+
 SectionIndex GameController::GetRandomSectionIndexOfType(SectionType kind, int fromIndex, float share,
                                                          bool inverted) {
   const int n = dm_->SectionsCountOfType(kind);

@@ -422,6 +422,24 @@ TEST_F(ArcadeDirectorTest, APickWithNothingToDrawIsPassedOver) {
   }
 }
 
+// Past the zone's end the pick is the shaft, never mirrored of itself: only the call's flag mirrors it. The
+// pick is queued and counted like any other.
+TEST_F(ArcadeDirectorTest, AddingAPickedSectionCanForceItMirrored) {
+  StartArcade();
+  NextUntilCount(driver().mapSectionsInZone() + 1);
+  for (const bool forceInvert : {true, false, true}) {
+    SCOPED_TRACE(forceInvert ? "forced" : "as picked");
+    const std::size_t before = queued_.size();
+    const int count = driver().mapSectionsCount();
+    driver().AddGameSection(forceInvert);
+    ASSERT_EQ(queued_.size(), before + 1);
+    EXPECT_EQ(queued_.back().kind, Kind::Begin);
+    EXPECT_EQ(queued_.back().index, 0);
+    EXPECT_EQ(queued_.back().inverted, forceInvert);
+    EXPECT_EQ(driver().mapSectionsCount(), count + 1);
+  }
+}
+
 TEST_F(ArcadeDirectorTest, TheSameSeedGivesTheSameSections) {
   StartArcade();
   std::vector<std::vector<std::pair<int, bool>>> runs;

@@ -8,6 +8,7 @@
 #include "engine/graphics/renderer.h"
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/input/input.h"
+#include "engine/ui/image.h"
 #include "gameplay/objects/gates_controller.h"
 #include "gameplay/objects/sprite_effect.h"
 #include "gameplay/objects/wind_controller.h"
@@ -87,6 +88,80 @@ TEST_F(EffectsTest, PlacingAnEffectAgainStartsItOver) {
   EXPECT_EQ(effect.frameIndex, 0);
   EXPECT_TRUE(effect.GetComponent<engine::SpriteRenderer>()->enabled());
   EXPECT_FLOAT_EQ(effect.destroyTimer, 0.5f);
+}
+
+// A four-frame flip-book on the interface: an image, no renderer and no pool. Its frames differ in width, so
+// the image tells which one shows.
+class InterfaceEffectTest : public EffectsTest {
+ protected:
+  SpriteEffect& MakeEffect(float lifetime, bool looped) {
+    engine::GameObject& effectTemplate = engine::NewTemplate("ui effect");
+    effectTemplate.AddComponent<engine::Image>();
+    auto& effect = effectTemplate.AddComponent<SpriteEffect>();
+    for (int i = 0; i < 4; ++i) {
+      engine::Sprite frame;
+      frame.rect = {0, 0, static_cast<float>(i + 1), 1};
+      effect.sprites.push_back(frame);
+    }
+    effect.destroyTimeAfterStart = lifetime;
+    effect.looped = looped;
+    engine::GameObject& object = engine::Instantiate(effectTemplate);
+    live = &object;
+    image = object.GetComponent<engine::Image>();
+    return *object.GetComponent<SpriteEffect>();
+  }
+
+  int shownFrame() const { return static_cast<int>(image->sprite.rect.width) - 1; }
+
+  engine::Handle<engine::GameObject> live;
+  engine::Handle<engine::Image> image;
+};
+
+TEST_F(InterfaceEffectTest, ShowsItsFramesOnItsImageAndIsDestroyedAtItsEnd) {
+  const struct {
+    float lifetime;
+    bool looped;
+    double at;
+    bool live;
+    bool shown;
+    int frame;
+  } cases[] = {
+      {0, false, 0.02, true, true, 0},     {0, false, 0.12, true, true, 2},
+      {0, false, 0.18, true, true, 3},     {0, false, 0.23, false, false, 3},  // gone after its last frame
+      {0.5f, false, 0.23, true, false, 3},  // hidden, waiting for its lifetime
+      {0.5f, false, 0.45, true, false, 3}, {0.5f, false, 0.55, false, false, 3},
+      {0.5f, true, 0.23, true, true, 0},                                        // a loop starts over
+      {0.5f, true, 0.38, true, true, 3},   {0.5f, true, 0.55, false, true, 2},  // the lifetime ends a loop
+      {0, true, 1.13, true, true, 2},                                           // a loop without one goes on
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "lifetime " << c.lifetime << " looped " << c.looped << " at " << c.at);
+    MakeEffect(c.lifetime, c.looped);
+    Run(c.at);
+    ASSERT_EQ(live.get() != nullptr, c.live);
+    if (c.live) {
+      EXPECT_EQ(image->enabled(), c.shown);
+      EXPECT_EQ(shownFrame(), c.frame);
+      engine::Destroy(*live);
+      sim.Step();
+    }
+  }
+}
+
+TEST_F(InterfaceEffectTest, IsDestroyedWhenSwitchedOff) {
+  for (const bool wholeObject : {true, false}) {
+    SCOPED_TRACE(wholeObject ? "its object" : "the effect");
+    SpriteEffect& effect = MakeEffect(0, true);
+    Run(0.1);
+    ASSERT_TRUE(live);
+    if (wholeObject) {
+      live->SetActive(false);
+    } else {
+      effect.setEnabled(false);
+    }
+    sim.Step();
+    EXPECT_FALSE(live);
+  }
 }
 
 class WindTest : public EffectsTest {

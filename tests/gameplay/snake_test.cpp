@@ -319,6 +319,89 @@ TEST_F(SnakeTest, TheEdgeEffectsGoWithTheSnake) {
   }
 }
 
+// Whether the body picture shows at column i (0-11) of the tile an opening shows, along its middle row,
+// sampled at the texel under the column's middle.
+bool BodyAt(const engine::Sprite& slice, int i) {
+  const engine::Picture* texture = slice.texture;
+  if (!texture) return false;
+  const int x = static_cast<int>(std::floor(slice.rect.x + static_cast<float>(i) + 0.5f));
+  const int y = static_cast<int>(std::floor(slice.rect.y + slice.rect.height / 2));
+  if (x < 0 || x >= texture->width || y < 0 || y >= texture->height) return false;
+  const std::size_t row = static_cast<std::size_t>(texture->height - 1 - y);
+  return texture
+             ->rgba[(row * static_cast<std::size_t>(texture->width) + static_cast<std::size_t>(x)) * 4 + 3] >
+         0;
+}
+
+// Frame by frame through the whole crawl: every opening shows the part of the body that lies in it. The head
+// half way in fills only the near half, the tail half way out only the far half, the body between fills it;
+// from step to step the slice slides with the body.
+TEST_F(SnakeTest, EachOpeningShowsThePartOfTheBodyInItAndItSlides) {
+  WallController& first = Wall(0, 0);
+  SnakeController* snake = SnakeController::Add({Line(first)});
+  ASSERT_NE(snake, nullptr);
+  const std::vector<PartInfo> parts = snake->snakeParts;
+  constexpr float kPixels = 100;  // a unit of the body picture
+  // A window a step's travel wide (3.34 px), a pixel and more clear of the tile's edges and the head's
+  // tongue.
+  auto inWindow = [](float px) { return px >= 5 && px < 8.4f; };
+  struct Seen {
+    int head = 0, tail = 0, across = 0, slides = 0;
+  };
+  std::vector<Seen> seen(parts.size());
+  std::vector<engine::Sprite> before(parts.size());
+  std::vector<float> pathBefore(parts.size(), -1);
+  std::vector<int> frameBefore(parts.size(), -1);
+  for (int frame = 0; frame < 240 && !snake->removed(); ++frame) {
+    // The physics step cuts the slices before the frame's update moves the body's frame on.
+    const int bodyFrame = snake->frameIndex;
+    const float pathBeforeFrame = snake->path;
+    sim.Step();
+    const bool moved = snake->path != pathBeforeFrame;
+    if (snake->removed()) break;
+    for (std::size_t p = 0; p < parts.size(); ++p) {
+      SCOPED_TRACE(testing::Message() << "opening " << parts[p].offset << ", head at " << snake->path);
+      if (!parts[p].sr->enabled()) {
+        pathBefore[p] = -1;
+        continue;
+      }
+      const engine::Sprite& slice = parts[p].sr->sprite;
+      const float headIn = kPixels * (snake->path - parts[p].offset * kTile);  // px past the near edge
+      const float tailIn = headIn - kPixels * snake->sWidth;
+      if (inWindow(headIn)) {
+        ++seen[p].head;
+        for (int i : {0, 1}) EXPECT_TRUE(BodyAt(slice, i)) << "column " << i << " behind the head";
+        for (int i : {9, 10, 11}) EXPECT_FALSE(BodyAt(slice, i)) << "column " << i << " ahead of the head";
+      }
+      if (inWindow(tailIn)) {
+        ++seen[p].tail;
+        for (int i : {0, 1, 2, 3}) EXPECT_FALSE(BodyAt(slice, i)) << "column " << i << " behind the tail";
+        for (int i : {9, 10, 11}) EXPECT_TRUE(BodyAt(slice, i)) << "column " << i << " of the tail";
+      }
+      if (headIn >= 2 * kPixels * kTile && tailIn <= -1) {
+        ++seen[p].across;
+        for (int i = 0; i < 12; ++i) EXPECT_TRUE(BodyAt(slice, i)) << "column " << i;
+      }
+      if (!moved) continue;  // the same slice as before
+      if (pathBefore[p] >= 0 && bodyFrame == frameBefore[p]) {
+        ++seen[p].slides;
+        EXPECT_NEAR(slice.rect.x - before[p].rect.x, -kPixels * (snake->path - pathBefore[p]), 1e-3);
+        EXPECT_EQ(slice.texture, before[p].texture);
+      }
+      before[p] = slice;
+      pathBefore[p] = snake->path;
+      frameBefore[p] = bodyFrame;
+    }
+  }
+  EXPECT_TRUE(snake->removed()) << "its only line is done";
+  for (std::size_t p = 0; p < parts.size(); ++p) {
+    EXPECT_GT(seen[p].head, 0) << p;
+    EXPECT_GT(seen[p].tail, 0) << p;
+    EXPECT_GT(seen[p].across, 0) << p;
+    EXPECT_GT(seen[p].slides, 30) << p;
+  }
+}
+
 TEST_F(SnakeTest, TheCrawlingSpeedIsTheStoredOne) {
   Keys::snakeSpeed.Set(2.5f);
   WallController& first = Wall(0, 0);
@@ -500,6 +583,59 @@ TEST_F(SnakeContactTest, AShieldDestroysTheWholeSnakeAndEnds) {
   EXPECT_FALSE(test::RunPlayer::dead());
 }
 
+// The crawl loop, heard 2.5 tiles from the snake, falls silent while the run is paused or the snake frozen
+// and comes back at full loudness afterwards; the ramp is over by then.
+TEST_F(SnakeContactTest, TheCrawlLoopIsSilentWhileTheRunIsPausedOrTheSnakeFrozen) {
+  const float near = 2.5f * tile();
+  const float loudness = 1 - near * near / (SnakeController::kHearing * SnakeController::kHearing);
+  struct Case {
+    const char* name;
+    void (*hold)(bool on);
+  };
+  const Case cases[] = {
+      {"paused", [](bool on) { driver().SetPause(on); }},
+      {"frozen",
+       [](bool on) {
+         game::RunContext::instance->powerupTime[static_cast<std::size_t>(game::Powerup::Freeze)] =
+             on ? 5 : 0;
+       }},
+  };
+  simulation_.Run(0.95);  // the head is still two tiles short of the climber
+  const engine::AudioSource* loop = snake->moveAudioSource.get();
+  ASSERT_NE(loop, nullptr);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_NEAR(loop->volume(), loudness, 1e-3);
+    c.hold(true);
+    simulation_.Step(2);
+    EXPECT_EQ(loop->volume(), 0);
+    simulation_.Step(30);
+    EXPECT_EQ(loop->volume(), 0) << "and stays so";
+    c.hold(false);
+    simulation_.Step(2);
+    EXPECT_NEAR(loop->volume(), loudness, 1e-3);
+  }
+  EXPECT_FALSE(test::RunPlayer::dead());
+}
+
+// After the snake's kill the run pauses under the revive dialog, the snake still crawling its long line: the
+// loop is not heard under the dialog.
+TEST_F(SnakeContactTest, TheCrawlLoopIsNotHeardUnderTheReviveDialog) {
+  engine::GameObject* brick = snake->lines.front().firstBrick.get();
+  snake->RemoveWithEffect(false);
+  std::vector<int> gaps(25, 0);
+  for (const std::size_t k : {0u, 1u, 2u, 3u, 4u, 24u}) gaps[k] = 1;
+  snake = SnakeController::Add({SnakeLine(brick, gaps, {1, 0})});
+  ASSERT_NE(snake, nullptr);
+  ASSERT_TRUE(simulation_.RunUntil(test::RunPlayer::dead, 2));
+  ASSERT_TRUE(simulation_.RunUntil([] { return driver().gamePaused(); }, 3));
+  simulation_.Step(3);
+  ASSERT_FALSE(snake->removed());
+  const engine::AudioSource* loop = snake->moveAudioSource.get();
+  ASSERT_NE(loop, nullptr);
+  EXPECT_EQ(loop->volume(), 0);
+}
+
 // A snake crawling two rows above the standing climber, seen through the game's camera once its body fills
 // all five openings: green in each of them.
 TEST_F(SnakeContactTest, TheBodyIsDrawnInItsOpenings) {
@@ -525,6 +661,53 @@ TEST_F(SnakeContactTest, TheBodyIsDrawnInItsOpenings) {
         picture.At(camera->WorldToScreenPoint(first + Vec2{(static_cast<float>(k) + 1) * t, 0}));
     const unsigned r = rgb >> 16 & 0xff, g = rgb >> 8 & 0xff, b = rgb & 0xff;
     EXPECT_TRUE(g > 0x40 && g > r && g > b) << "opening " << k << ": " << std::hex << rgb;
+  }
+}
+
+bool Green(unsigned rgb) {
+  const unsigned r = rgb >> 16 & 0xff, g = rgb >> 8 & 0xff, b = rgb & 0xff;
+  return g > 0x40 && g > r && g > b;
+}
+
+// The same snake caught with its head, then its tail, half way through the middle opening: the body shows up
+// to the head and from the tail on, and nothing beyond them.
+TEST_F(SnakeContactTest, TheBodyEndsAtItsHeadAndItsTail) {
+  snake->RemoveWithEffect(false);
+  const float t = tile();
+  engine::GameObject* brick =
+      WorldObjects::Take(engine::Template(&BuildWallTemplate<0>), &driver().levelLoader()->transform(), {});
+  const Vec2 first = player().transform().position() + Vec2{-3 * t, 2 * t};
+  brick->transform().setPosition(first);
+  SnakeController* above = SnakeController::Add({SnakeLine(brick, {1, 1, 1, 1, 1}, {1, 0})});
+  ASSERT_NE(above, nullptr);
+  const Vec2 root = first + Vec2{t / 2, 0};
+  const struct {
+    const char* name;
+    double at;  // seconds after the placing: the head at 2.5 tiles, then the tail
+    bool head;
+  } moments[] = {{"head", 1 + 2.5 * t / 1.67, true}, {"tail", 1 + 25.5 * t / 1.67, false}};
+  double now = 0;
+  for (const auto& m : moments) {
+    SCOPED_TRACE(m.name);
+    simulation_.Run(m.at - now);
+    now = m.at;
+    ASSERT_FALSE(above->removed());
+    ASSERT_FALSE(test::RunPlayer::dead());
+    const float end = m.head ? above->path : above->path - above->sWidth;
+    ASSERT_GT(end, 2 * t);
+    ASSERT_LT(end, 3 * t) << "in the middle opening";
+    const test::Screenshot picture = simulation_.Screenshot();
+    if (const char* folder = std::getenv("CINDER_SCREENSHOTS")) {
+      picture.Save(std::filesystem::path(folder) / (std::string("snake_") + m.name + ".png"));
+    }
+    const engine::Camera* camera = engine::Camera::main();
+    ASSERT_NE(camera, nullptr);
+    const float inside = m.head ? -1.0f : 1.0f;  // the body's side of its end
+    for (const float from : {0.2f, 0.5f, 1.5f}) {
+      SCOPED_TRACE(testing::Message() << from << " tiles from the end");
+      EXPECT_TRUE(Green(picture.At(camera->WorldToScreenPoint(root + Vec2{end + inside * from * t, 0}))));
+      EXPECT_FALSE(Green(picture.At(camera->WorldToScreenPoint(root + Vec2{end - inside * from * t, 0}))));
+    }
   }
 }
 

@@ -1,15 +1,26 @@
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+
+#include "engine/graphics/camera.h"
 #include "engine/physics/box_collider.h"
 #include "gameplay/objects/close_brick_controller.h"
 #include "gameplay/objects/coin_controller.h"
 #include "gameplay/objects/dot_controller.h"
+#include "gameplay/objects/exit_controller.h"
 #include "gameplay/objects/ice_controller.h"
 #include "gameplay/objects/m_spikes_controller.h"
+#include "gameplay/objects/portal_controller.h"
 #include "gameplay/objects/powerup_controller.h"
 #include "gameplay/objects/spikes_controller.h"
+#include "gameplay/objects/star_controller.h"
 #include "gameplay/objects/timer_wall_controller.h"
 #include "gameplay/objects/tramplin_controller.h"
 #include "gameplay/objects/wall_controller.h"
+#include "gameplay/run/world_objects.h"
 #include "tests/gameplay/maze_fixture.h"
+#include "tests/gameplay/run_fixture.h"
+#include "tests/support/screenshot.h"
 
 namespace game {
 namespace {
@@ -293,6 +304,128 @@ TEST_F(WorldObjectTest, APowerupPickupFreesTheRunsSlotHoweverItGoes) {
   Place<PowerupController>(&BuildMagnetTemplate);
   pool().ReturnAllObjects();
   EXPECT_EQ(freed, 2);
+}
+
+// ---- The pickups' colour ----
+
+struct PickupCase {
+  const char* name;
+  engine::TemplateBuilder build;
+};
+
+// Every texel of the picture's texture, all of its frames, is white, grey or black.
+void ExpectGrey(const engine::Sprite& sprite) {
+  const engine::Picture* picture = sprite.texture;
+  ASSERT_NE(picture, nullptr);
+  for (std::size_t i = 0; i + 3 < picture->rgba.size(); i += 4) {
+    const std::uint8_t* texel = &picture->rgba[i];
+    if (texel[3] == 0) continue;
+    ASSERT_TRUE(texel[0] == texel[1] && texel[1] == texel[2])
+        << "texel " << i / 4 << " of " << sprite.name << ": " << int{texel[0]} << "," << int{texel[1]} << ","
+        << int{texel[2]};
+  }
+}
+
+class PickupColourTest : public WorldObjectTest, public testing::WithParamInterface<PickupCase> {
+ public:
+  static std::vector<PickupCase> Cases() {
+    return {{"dot", &BuildDotTemplate},
+            {"coin", &BuildCoinTemplate},
+            {"star", &BuildStarTemplate},
+            {"exit", &BuildExitTemplate},
+            {"zoneExit", &BuildZoneExitTemplate},
+            {"tramplin", &BuildTramplinTemplate},
+            {"ice", &BuildIceTemplate},
+            {"closeBrick", &BuildCloseBrickTemplate},
+            {"portal", &BuildPortalTemplate},
+            {"coinAddict", &BuildCoinAddictTemplate},
+            {"freeze", &BuildFreezeTemplate},
+            {"magnet", &BuildMagnetTemplate},
+            {"scoreBooster", &BuildScoreBoostTemplate}};
+  }
+};
+
+// Every pickup and touch tile takes the run's animated dot colour within the 0.1 s of its refresh; its
+// pictures are grey, every frame of them, so that the tint shows as it is.
+TEST_P(PickupColourTest, TakesTheRunsDotColourOnAGreyPicture) {
+  auto& pickup = Place<DotController>(GetParam().build);
+  ASSERT_NE(pickup.sr.get(), nullptr);
+  EXPECT_EQ(pickup.sr->color, run->dotColor()) << "from its reset on";
+  std::vector<Color> shown;
+  for (int i = 0; i < 3; ++i) {
+    const std::vector<Color> recent = RecentColours(0.15, &RunContext::dotColor);
+    EXPECT_THAT(recent, testing::Contains(pickup.sr->color)) << i;
+    shown.push_back(pickup.sr->color);
+  }
+  EXPECT_NE(shown.front(), shown.back()) << "it follows the colour as it changes";
+
+  ExpectGrey(pickup.sr->sprite);
+}
+
+// The ice's shards break in the block's colour of the moment.
+TEST_F(WorldObjectTest, IceBreaksInItsOwnColour) {
+  auto& ice = Place<IceController>(&BuildIceTemplate);
+  sim.Run(0.35);
+  const Color colour = ice.sr->color;
+  ice.RemoveWithEffect(true);
+  engine::SpriteRenderer* shards = nullptr;
+  for (engine::Transform* child : loader->transform().children()) {
+    if (child->gameObject().name() == "eIceDestroy" && child->gameObject().activeSelf())
+      shards = child->gameObject().GetComponent<engine::SpriteRenderer>();
+  }
+  ASSERT_NE(shards, nullptr);
+  EXPECT_EQ(shards->color, colour);
+  ExpectGrey(shards->sprite);
+}
+
+INSTANTIATE_TEST_SUITE_P(Family, PickupColourTest, testing::ValuesIn(PickupColourTest::Cases()),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The family laid out in two rows above the standing climber of a run, seen through the game's camera: the
+// lightest texels of each show exactly the colour its renderer has taken.
+class PickupPictureTest : public test::RunFixture {};
+
+TEST_F(PickupPictureTest, EachPickupShowsItsTintOnScreen) {
+  Start();
+  simulation_.Run(0.3);
+  const float t = tile();
+  const engine::Vec2 origin = player().transform().position() + engine::Vec2{-6 * t, 2 * t};
+  const std::vector<PickupCase> cases = PickupColourTest::Cases();
+  std::vector<engine::GameObject*> placed;
+  for (std::size_t i = 0; i < cases.size(); ++i) {
+    engine::GameObject* pickup =
+        WorldObjects::Take(engine::Template(cases[i].build), &driver().levelLoader()->transform(), {});
+    ASSERT_NE(pickup, nullptr);
+    const auto column = static_cast<float>(i % 7 * 2), row = static_cast<float>(i / 7 * 2);
+    pickup->transform().setPosition(origin + engine::Vec2{column * t, row * t});
+    placed.push_back(pickup);
+  }
+  simulation_.Run(0.35);
+  const test::Screenshot picture = simulation_.Screenshot();
+  if (const char* folder = std::getenv("CINDER_SCREENSHOTS")) {
+    picture.Save(std::filesystem::path(folder) / "pickups.png");
+  }
+  const engine::Camera* camera = engine::Camera::main();
+  ASSERT_NE(camera, nullptr);
+  for (std::size_t i = 0; i < placed.size(); ++i) {
+    SCOPED_TRACE(cases[i].name);
+    const auto* renderer = placed[i]->GetComponent<engine::SpriteRenderer>();
+    const Color tint = renderer->color;
+    const auto channel = [](float c) { return static_cast<int>(std::lround(c * 255)); };
+    const engine::Vec2 centre = placed[i]->transform().position();
+    const engine::Vec2 low = camera->WorldToScreenPoint(centre - engine::Vec2{t, t} / 2);
+    const engine::Vec2 high = camera->WorldToScreenPoint(centre + engine::Vec2{t, t} / 2);
+    bool found = false;
+    for (float y = std::min(low.y, high.y) + 1; y < std::max(low.y, high.y) - 1 && !found; ++y) {
+      for (float x = low.x + 1; x < high.x - 1 && !found; ++x) {
+        const unsigned rgb = picture.At({x, y});
+        found = std::abs(static_cast<int>(rgb >> 16 & 0xff) - channel(tint.r)) <= 2 &&
+                std::abs(static_cast<int>(rgb >> 8 & 0xff) - channel(tint.g)) <= 2 &&
+                std::abs(static_cast<int>(rgb & 0xff) - channel(tint.b)) <= 2;
+      }
+    }
+    EXPECT_TRUE(found) << "no pixel in " << testing::PrintToString(tint) << " where it stands";
+  }
 }
 
 TEST_F(WorldObjectTest, CoinsShowTheSharedFrame) {
