@@ -8,6 +8,7 @@
 #include "data/string_ext.h"
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
+#include "engine/input/input.h"
 #include "engine/services/application.h"
 
 namespace game {
@@ -202,10 +203,6 @@ void GameCallSDK::KaiPing() {
   if (IsAvailableState(MyAdsManager::GetAdState(ADsID::KaiPing).front())) AppCallSDK(ADsID::KaiPing);
 }
 
-void GameCallSDK::OnReplayStartKey() {
-  if (engine::Service<engine::Application>().debugBuild) SDKCallApp("801|0");
-}
-
 std::uint32_t GameCallSDK::AddTimer(std::int64_t startMs, std::int64_t intervalMs,
                                     TimerScheduler::Action action) {
   return timers_.AddTimer(engine::Service<engine::Time>().realMilliseconds(), startMs, intervalMs,
@@ -214,6 +211,8 @@ std::uint32_t GameCallSDK::AddTimer(std::int64_t startMs, std::int64_t intervalM
 
 void GameCallSDK::Update() {
   DeliverMessages();
+  // The plug-in's start answer once more, as a tester asks for it with the X key.
+  if (engine::Service<engine::Input>().xKeyDown()) SDKCallApp("801|0");
   const float frame = engine::Service<engine::Time>().unscaledDeltaTime();
   bannerTimer += frame;
   if (bannerTimer >= (updateInterval > 0 ? updateInterval : kDefaultRefreshSeconds)) OpenBanner();

@@ -53,9 +53,6 @@ class GameCallSDK : public engine::Component {
   virtual void InitSucced();
   void InitAndroid(std::function<void()> callback);
   void KaiPing();
-  // The debug key: the plug-in's start message once more. Ignored in a release build.
-  void OnReplayStartKey();
-
   // Milliseconds of real time.
   std::uint32_t AddTimer(std::int64_t startMs, std::int64_t intervalMs, TimerScheduler::Action action);
   void RemoveTimer(std::uint32_t id) { timers_.RemoveTimer(id); }

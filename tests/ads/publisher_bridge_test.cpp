@@ -3,6 +3,7 @@
 #include "ads/publisher/publisher_messages.h"
 #include "ads/publisher/timer_scheduler.h"
 #include "engine/core/engine.h"
+#include "engine/input/input.h"
 #include "engine/services/application.h"
 #include "tests/ads/publisher_fixture.h"
 
@@ -212,13 +213,16 @@ TEST_F(Bridge, EveryFocusChangeIsReportedWithTheSecondsSinceTheFirst) {
   EXPECT_NEAR(seconds(plugin->reports[2]), 3.5, 1e-9);
 }
 
-TEST_F(Bridge, TheStartKeyReplaysTheStartOnlyInADebugBuild) {
+TEST_F(Bridge, TheXKeyReplaysThePluginsStartAnswer) {
   for (const bool debug : {false, true}) {
     Launch(debug);
     plugin->states = {{"103", "1"}};
-    bridge().OnReplayStartKey();
-    EXPECT_EQ(bridge().isInitSucced, debug);
-    EXPECT_EQ(plugin->Count("103"), debug ? 1 : 0);
+    sim.Run(0.1);
+    ASSERT_FALSE(bridge().isInitSucced);
+    engine::Service<engine::Input>().PressXKey();
+    sim.Run(0.1);
+    EXPECT_TRUE(bridge().isInitSucced) << debug;
+    EXPECT_EQ(plugin->Count("103"), 1) << debug;
   }
 }
 
