@@ -10,6 +10,7 @@
 #include "engine/core/scene.h"
 #include "engine/input/input.h"
 #include "engine/services/application.h"
+#include "engine/ui/canvas.h"
 
 namespace game {
 namespace {
@@ -193,6 +194,25 @@ void GameCallSDK::InitSucced() {
   Trace("InitSucced");
   StartGame();
   AppCallSDK(PublisherCodes::kGameStarted);
+}
+
+void GameCallSDK::ShowNativeAd(MyAdID id, const PosJson& ad, const ButtonPosJson& button) {
+  const std::string adPlace = ad.ToJson();
+  const std::string buttonPlace = button.ToJson();
+  AppCallSDK(std::to_string(static_cast<int>(id)), {adPlace, buttonPlace});
+}
+
+engine::Vec2 GameCallSDK::UiPosToScreenPos(const engine::RectTransform& rect) {
+  const std::optional<engine::Affine> toScreen = engine::Canvas::ToScreen(rect.transform());
+  if (!toScreen) return {};
+  const engine::Vec2 point = toScreen->MapPoint(rect.rect().center());
+  return {point.x, engine::ScreenSize().y - point.y};
+}
+
+float GameCallSDK::CalculateNativeAdjustor() {
+  const engine::Canvas* canvas = engine::FindObjectOfType<engine::Canvas>();
+  const float height = canvas ? canvas->rectTransform().rect().height : 0;
+  return height > 0 ? engine::ScreenSize().y / height : 1;
 }
 
 void GameCallSDK::StartGame() {

@@ -144,12 +144,11 @@ TEST_F(BannerAdapter, HearsEveryEventOfTheSdkUntilItGoes) {
     sdk.OnClicked.Raise();
     sdk.OnExpanded.Raise();
     sdk.OnCollapsed.Raise();
-    EXPECT_THAT(log.lines(), ElementsAre(HasSubstr("NetworkMopub: Banner clicked"),
-                                         HasSubstr("NetworkMopub: Banner clicked"),
-                                         HasSubstr("NetworkMopub: Banner expanded"),
-                                         HasSubstr("NetworkMopub: Banner expanded"),
-                                         HasSubstr("NetworkMopub: Banner collapsed"),
-                                         HasSubstr("NetworkMopub: Banner collapsed")))
+    EXPECT_THAT(
+        log.lines(),
+        ElementsAre(HasSubstr("NetworkMopub: Banner clicked"), HasSubstr("NetworkMopub: Banner clicked"),
+                    HasSubstr("NetworkMopub: Banner expanded"), HasSubstr("NetworkMopub: Banner expanded"),
+                    HasSubstr("NetworkMopub: Banner collapsed"), HasSubstr("NetworkMopub: Banner collapsed")))
         << "both adapters hear each event";
   }
   const test::LogCapture log;

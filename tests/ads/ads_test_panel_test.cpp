@@ -11,8 +11,9 @@ using testing::ElementsAre;
 
 TEST_F(MediationFixture, TheTestPanelStartsItsPlacesAndLogsWhatTheManagerReports) {
   FakeNetwork& network = Register("net");
-  ASSERT_TRUE(Read(":sources\nn image net\nv video net\nb banner net\nc corner net\n"
-                   ":places\np_game_over n\np_watch_video v\np_banner b\np_corner_game_over c\n"));
+  ASSERT_TRUE(
+      Read(":sources\nn image net\nv video net\nb banner net\nc corner net\n"
+           ":places\np_game_over n\np_watch_video v\np_banner b\np_corner_game_over c\n"));
   engine::GameObject& object = engine::NewObject("ads test");
   auto& panel = object.AddComponent<AdsManagetTest>();
   sim.Step();

@@ -3,12 +3,12 @@
 
 #include "ads/crosspromo/network_quillorn.h"
 #include "ads/crosspromo/ql_image_controller.h"
+#include "engine/core/time.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/png.h"
 #include "engine/services/application.h"
 #include "engine/services/files.h"
 #include "engine/ui/canvas.h"
-#include "engine/core/time.h"
 #include "engine/ui/event_system.h"
 #include "tests/ads/mediation_fixture.h"
 #include "tests/support/http_server.h"
@@ -158,9 +158,10 @@ TEST_F(CrossPromotion, ATappedUrlOpensOnlyWebAddresses) {
   }
   EXPECT_THAT(sim.openedUrls(), ElementsAre("https://games.example/x?at=T"));
   const std::vector<std::string> lines = log.lines();
-  EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
-                          [](const std::string& line) { return line.find("Open url: ") != std::string::npos; }),
-            3)
+  EXPECT_EQ(
+      std::count_if(lines.begin(), lines.end(),
+                    [](const std::string& line) { return line.find("Open url: ") != std::string::npos; }),
+      3)
       << "every tapped address is logged, also those that are not opened";
 }
 

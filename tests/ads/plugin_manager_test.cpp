@@ -5,8 +5,8 @@
 
 #include "ads/push_sdk.h"
 #include "data/data_manager.h"
-#include "engine/core/engine.h"
 #include "data/keys.h"
+#include "engine/core/engine.h"
 #include "tests/support/simulation.h"
 
 namespace game {
