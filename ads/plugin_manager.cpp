@@ -1,9 +1,11 @@
 #include "ads/plugin_manager.h"
 
+#include "ads/push_sdk.h"
 #include "data/data_manager.h"
 #include "data/lists.h"
 #include "data/string_ext.h"
 #include "engine/core/log.h"
+#include "engine/core/service.h"
 
 namespace game {
 namespace {
@@ -66,6 +68,16 @@ std::tm PluginManager::GetShiftedFireDate(const std::tm& date) const {
 
 void PluginManager::OnHideGame(bool gameShown) {
   engine::Service<engine::Time>().setTimeScale(gameShown ? 1 : 0);
+}
+
+void PluginManager::StartPushNotifications() {
+  PushSdk* push = engine::FindService<PushSdk>();
+  if (!push) return;
+  push->Start(kPushAppId);
+  push->SetNotificationOpenedHandler(
+      [this](const OpenedNotification& notification) { OpenedWithRemoteNotificationEvent(notification); });
+  push->SetAutoPrompt(false);
+  push->SetInAppLaunchUrl(false);
 }
 
 void PluginManager::OpenedWithRemoteNotificationEvent(const OpenedNotification& /*notification*/) {

@@ -80,6 +80,11 @@ class PluginManager : public Singleton<PluginManager> {
   // Moves a notice's local time into the first allowed window ("hh:mm-hh:mm") that is still to come.
   std::tm GetShiftedFireDate(const std::tm& date) const;
 
+  // Push notifications. The service's id at its maker, a setting of this deployment.
+  static constexpr std::string_view kPushAppId = "cinderclimb";
+  // Starts the push service, where the platform has one; nothing calls it in this edition.
+  void StartPushNotifications();
+
   // Callbacks
   // The social network's overlay: game time stops while it hides the game.
   void OnHideGame(bool gameShown);

@@ -40,12 +40,16 @@ class Purchaser : public engine::Component {
 
   // The price as the store writes it.
   virtual std::optional<std::string> ProductCost(int /*ind*/) const { return std::nullopt; }
+  virtual std::optional<std::string> ProductCost(std::string_view /*productId*/) const { return std::nullopt; }
   // Both answer whether the store took the request on; its outcome then reaches DataManager's Iap callbacks.
   virtual bool BuyProduct(int /*ind*/) { return false; }
+  virtual bool BuyProduct(std::string_view /*productId*/) { return false; }
   virtual bool RestorePurchases() { return false; }
   virtual bool IsInitialized() const { return false; }
   // No store to reach from here.
   virtual void InitializePurchasing() {}
+  // The store's own log line; it logs nothing in this edition.
+  void LogBlue(std::string_view /*text*/) const {}
 
  private:
   void Awake() override;

@@ -244,6 +244,7 @@ void NetworkQuillorn::QlItemClosed(QLImageController& controller, bool clicked) 
   }
   if (!argument) return;
   if (kind == "url") {
+    DebugLog("Open url: " + *argument);
     const std::string address = AddressWithTokens(*argument, item);
     engine::Service<engine::Application>().OpenUrl(address);
   } else if (kind == "message") {

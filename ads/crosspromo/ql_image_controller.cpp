@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "engine/core/scene.h"
+#include "engine/core/service.h"
+#include "engine/core/time.h"
 #include "engine/graphics/sprites.h"
 #include "engine/ui/builders.h"
 #include "engine/ui/canvas.h"
@@ -175,12 +177,14 @@ void QLImageController::ScaleTo(float target, float seconds, Easing easing, std:
   const engine::Vec2 current = animated().transform().localScale();
   scale_ = Tween{false,  {target, target}, engine::Vec2{target, target} - current, seconds, seconds,
                  easing, std::move(done)};
+  Advance(*scale_);
 }
 
 void QLImageController::MoveTo(engine::Vec2 target, float seconds, Easing easing,
                                std::function<void()> done) {
   move_ =
       Tween{true, target, target - animated().anchoredPosition(), seconds, seconds, easing, std::move(done)};
+  Advance(*move_);
 }
 
 void QLImageController::StopAllAnimations() {
@@ -188,24 +192,32 @@ void QLImageController::StopAllAnimations() {
   scale_.reset();
 }
 
+// Like the shared tweens: a frame's step is written in that frame, the one a tween starts in included, and
+// the frame after the target is reached the tween finishes.
+void QLImageController::Advance(Tween& tween) {
+  tween.rest = std::max(tween.rest - deltaTime(), 0.0f);
+  tween.advancedInFrame = engine::Service<engine::Time>().frameCount();
+  const float share = tween.duration > 0 ? tween.rest / tween.duration : 0;
+  const engine::Vec2 value = tween.target - tween.distance * ProgressFactorWithTime(tween.easing, share);
+  if (tween.move) {
+    animated().setAnchoredPosition(value);
+  } else {
+    animated().transform().setLocalScale(value);
+  }
+}
+
 void QLImageController::Update() {
+  const std::uint64_t frame = engine::Service<engine::Time>().frameCount();
   for (std::optional<Tween>* slot : {&move_, &scale_}) {
-    if (!*slot) continue;
+    if (!*slot || (*slot)->advancedInFrame == frame) continue;
     Tween& tween = **slot;
-    const float share = tween.duration > 0 ? tween.rest / tween.duration : 0;
-    const engine::Vec2 value = tween.target - tween.distance * ProgressFactorWithTime(tween.easing, share);
-    if (tween.move) {
-      animated().setAnchoredPosition(value);
-    } else {
-      animated().transform().setLocalScale(value);
-    }
-    if (tween.rest <= 0) {
-      std::function<void()> done = std::move(tween.done);
-      slot->reset();
-      if (done) done();
+    if (tween.rest > 0) {
+      Advance(tween);
       continue;
     }
-    tween.rest = std::max(tween.rest - deltaTime(), 0.0f);
+    std::function<void()> done = std::move(tween.done);
+    slot->reset();
+    if (done) done();
   }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string_view>
@@ -61,7 +62,10 @@ class QLImageController : public engine::Component {
     float rest = 0;
     Easing easing;
     std::function<void()> done;
+    std::uint64_t advancedInFrame = 0;
   };
+
+  void Advance(Tween& tween);
 
   void Update() override;
   void Close();

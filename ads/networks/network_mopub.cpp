@@ -15,6 +15,9 @@ NetworkMopub::~NetworkMopub() {
   if (!sdk_) return;
   sdk_->OnLoaded.Unsubscribe(this, &NetworkMopub::OnBannerLoaded);
   sdk_->OnFailed.Unsubscribe(this, &NetworkMopub::OnBannerFailed);
+  sdk_->OnClicked.Unsubscribe(this, &NetworkMopub::OnBannerClicked);
+  sdk_->OnExpanded.Unsubscribe(this, &NetworkMopub::OnBannerExpanded);
+  sdk_->OnCollapsed.Unsubscribe(this, &NetworkMopub::OnBannerCollapsed);
 }
 
 int& NetworkMopub::failureAllowance() {
@@ -34,6 +37,9 @@ void NetworkMopub::InitBanner(std::span<const std::string> parameters) {
   if (!sdk_) return;
   sdk_->OnLoaded.Subscribe(this, &NetworkMopub::OnBannerLoaded);
   sdk_->OnFailed.Subscribe(this, &NetworkMopub::OnBannerFailed);
+  sdk_->OnClicked.Subscribe(this, &NetworkMopub::OnBannerClicked);
+  sdk_->OnExpanded.Subscribe(this, &NetworkMopub::OnBannerExpanded);
+  sdk_->OnCollapsed.Subscribe(this, &NetworkMopub::OnBannerCollapsed);
   sdk_->PrepareBanners(adUnitIds);
 }
 
@@ -75,6 +81,18 @@ void NetworkMopub::OnBannerFailed(std::string_view error) {
   if (failureAllowance() <= 0 || adUnitIds.empty()) return;
   --failureAllowance();
   Create();
+}
+
+void NetworkMopub::OnBannerClicked() {
+  DebugLog("Banner clicked");
+}
+
+void NetworkMopub::OnBannerExpanded() {
+  DebugLog("Banner expanded");
+}
+
+void NetworkMopub::OnBannerCollapsed() {
+  DebugLog("Banner collapsed");
 }
 
 void NetworkMopub::CancelBanner() {

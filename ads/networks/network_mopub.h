@@ -28,6 +28,10 @@ class NetworkMopub final : public AdNetwork {
   // The SDK's callbacks.
   void OnBannerLoaded(float height);
   void OnBannerFailed(std::string_view error);
+  // Only logged.
+  void OnBannerClicked();
+  void OnBannerExpanded();
+  void OnBannerCollapsed();
 
   std::vector<std::string> adUnitIds;
   std::string shownUnitId;  // empty while none

@@ -8,7 +8,9 @@
 #include "data/string_ext.h"
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
+#include "engine/input/input.h"
 #include "engine/services/application.h"
+#include "engine/ui/canvas.h"
 
 namespace game {
 namespace {
@@ -194,16 +196,31 @@ void GameCallSDK::InitSucced() {
   AppCallSDK(PublisherCodes::kGameStarted);
 }
 
+void GameCallSDK::ShowNativeAd(MyAdID id, const PosJson& ad, const ButtonPosJson& button) {
+  const std::string adPlace = ad.ToJson();
+  const std::string buttonPlace = button.ToJson();
+  AppCallSDK(std::to_string(static_cast<int>(id)), {adPlace, buttonPlace});
+}
+
+engine::Vec2 GameCallSDK::UiPosToScreenPos(const engine::RectTransform& rect) {
+  const std::optional<engine::Affine> toScreen = engine::Canvas::ToScreen(rect.transform());
+  if (!toScreen) return {};
+  const engine::Vec2 point = toScreen->MapPoint(rect.rect().center());
+  return {point.x, engine::ScreenSize().y - point.y};
+}
+
+float GameCallSDK::CalculateNativeAdjustor() {
+  const engine::Canvas* canvas = engine::FindObjectOfType<engine::Canvas>();
+  const float height = canvas ? canvas->rectTransform().rect().height : 0;
+  return height > 0 ? engine::ScreenSize().y / height : 1;
+}
+
 void GameCallSDK::StartGame() {
   startProtection = true;
 }
 
 void GameCallSDK::KaiPing() {
   if (IsAvailableState(MyAdsManager::GetAdState(ADsID::KaiPing).front())) AppCallSDK(ADsID::KaiPing);
-}
-
-void GameCallSDK::OnReplayStartKey() {
-  if (engine::Service<engine::Application>().debugBuild) SDKCallApp("801|0");
 }
 
 std::uint32_t GameCallSDK::AddTimer(std::int64_t startMs, std::int64_t intervalMs,
@@ -214,6 +231,8 @@ std::uint32_t GameCallSDK::AddTimer(std::int64_t startMs, std::int64_t intervalM
 
 void GameCallSDK::Update() {
   DeliverMessages();
+  // The plug-in's start answer once more, as a tester asks for it with the X key.
+  if (engine::Service<engine::Input>().xKeyDown()) SDKCallApp("801|0");
   const float frame = engine::Service<engine::Time>().unscaledDeltaTime();
   bannerTimer += frame;
   if (bannerTimer >= (updateInterval > 0 ? updateInterval : kDefaultRefreshSeconds)) OpenBanner();

@@ -12,6 +12,8 @@
 #include "ads/publisher/publisher_records.h"
 #include "ads/publisher/timer_scheduler.h"
 #include "engine/core/game_object.h"
+#include "engine/math/vec2.h"
+#include "engine/ui/rect_transform.h"
 
 namespace game {
 
@@ -22,6 +24,9 @@ class GameCallSDK : public engine::Component {
  public:
   using GetStateFunc = std::function<void(const Data&)>;
   using Arguments = std::initializer_list<std::string_view>;
+
+  // Set while running without the plug-in, as in an editor. The game's start clears it first of all.
+  static inline bool bGameEDITOR = false;
 
   // The native class the plug-in lives in.
   static constexpr std::string_view kAppPlugin = "com.dravmont.sdk.AppPlugin";
@@ -49,13 +54,18 @@ class GameCallSDK : public engine::Component {
   // Handles whatever the plug-in has sent since the last frame.
   void DeliverMessages();
 
+  // Native ads, which no screen of this game shows: the ad's id with where it and its button sit.
+  virtual void ShowNativeAd(MyAdID id, const PosJson& ad, const ButtonPosJson& button);
+  // The centre of a UI rectangle in the screen's pixels, counted from the top left as native views count;
+  // (0, 0) for one under no canvas.
+  virtual engine::Vec2 UiPosToScreenPos(const engine::RectTransform& rect);
+  // Screen pixels per unit of the first canvas; 1 without a canvas.
+  virtual float CalculateNativeAdjustor();
+
   virtual void InitSDK();
   virtual void InitSucced();
   void InitAndroid(std::function<void()> callback);
   void KaiPing();
-  // The debug key: the plug-in's start message once more. Ignored in a release build.
-  void OnReplayStartKey();
-
   // Milliseconds of real time.
   std::uint32_t AddTimer(std::int64_t startMs, std::int64_t intervalMs, TimerScheduler::Action action);
   void RemoveTimer(std::uint32_t id) { timers_.RemoveTimer(id); }

@@ -16,7 +16,20 @@ MyGameCallSDK& MyGameCallSDK::Instance() {
   return engine::NewObject("GameCallSDK").AddComponent<MyGameCallSDK>();
 }
 
+void MyGameCallSDK::ShowNativeAd(MyAdID id, const PosJson& ad, const ButtonPosJson& button) {
+  GameCallSDK::ShowNativeAd(id, ad, button);
+}
+
+engine::Vec2 MyGameCallSDK::UiPosToScreenPos(const engine::RectTransform& rect) {
+  return GameCallSDK::UiPosToScreenPos(rect);
+}
+
+float MyGameCallSDK::CalculateNativeAdjustor() {
+  return GameCallSDK::CalculateNativeAdjustor();
+}
+
 void MyGameCallSDK::InitSDK() {
+  bGameEDITOR = false;
   GameCallSDK::InitSDK();
   MyGameAdsManager::Instance().InitAPPConfig("", "", kLogoSize, kLogoSize);
 }

@@ -11,6 +11,9 @@ class MyGameCallSDK final : public GameCallSDK {
   // Made on first use; survives scene loads.
   static MyGameCallSDK& Instance();
 
+  void ShowNativeAd(MyAdID id, const PosJson& ad, const ButtonPosJson& button) override;
+  engine::Vec2 UiPosToScreenPos(const engine::RectTransform& rect) override;
+  float CalculateNativeAdjustor() override;
   void InitSDK() override;
   void InitSucced() override;
   void SDKCallApp(std::string_view text) override;

@@ -26,6 +26,23 @@ int IntOf(const nlohmann::json& object, const char* name) {
 
 }  // namespace
 
+std::string PosJson::ToJson() const {
+  return nlohmann::json{{"width", width}, {"height", height}, {"x", x},
+                        {"y", y},         {"alpha", alpha},   {"scene_name", scene_name}}
+      .dump();
+}
+
+std::string ButtonPosJson::ToJson() const {
+  return nlohmann::json{{"btn_width", btn_width},
+                        {"btn_height", btn_height},
+                        {"btn_x", btn_x},
+                        {"btn_y", btn_y},
+                        {"btn_alpha", btn_alpha},
+                        {"btn_name", btn_name},
+                        {"btn_isscale", btn_isscale}}
+      .dump();
+}
+
 std::optional<Data> Data::Parse(std::string_view json) {
   const std::optional<nlohmann::json> object = ParseObject(json);
   if (!object) return std::nullopt;

@@ -48,6 +48,31 @@ struct AgeConfig {
   static std::optional<AgeConfig> Parse(std::string_view json);
 };
 
+// Where a native ad sits on the screen, in its pixels, and in which scene; sent to the plug-in as JSON.
+struct PosJson {
+  float width = 0;
+  float height = 0;
+  float x = 0;
+  float y = 0;
+  float alpha = 1;
+  std::string scene_name;
+
+  std::string ToJson() const;
+};
+
+// Where a native ad's button sits, and whether it grows with the ad.
+struct ButtonPosJson {
+  float btn_width = 0;
+  float btn_height = 0;
+  float btn_x = 0;
+  float btn_y = 0;
+  float btn_alpha = 1;
+  std::string btn_name;
+  bool btn_isscale = false;
+
+  std::string ToJson() const;
+};
+
 // Whether the first field of a state means available.
 inline bool IsAvailableState(std::string_view state) {
   return state == "1" || state == "3";

@@ -30,6 +30,7 @@ void ResetScreen() {
 
 void Input::NextFrame() {
   backKeyDown_ = std::exchange(backKeyQueued_, false);
+  xKeyDown_ = std::exchange(xKeyQueued_, false);
 
   std::erase_if(touches_, [](const Touch& touch) { return touch.over(); });
   for (Touch& touch : touches_) {

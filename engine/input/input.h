@@ -46,6 +46,8 @@ class Input {
   // Where the mouse or the first finger was last seen.
   Vec2 pointerPosition() const { return pointerPosition_; }
   bool backKeyDown() const { return backKeyDown_; }
+  // The X key of a keyboard; a tester replays the publisher's start-up answer with it.
+  bool xKeyDown() const { return xKeyDown_; }
 
   // When off, a finger that comes down while another is held is ignored for its whole life.
   bool multiTouchEnabled() const { return multiTouchEnabled_; }
@@ -62,6 +64,7 @@ class Input {
   void FingerUp(std::int64_t finger) { queue_.push_back({finger, TouchPhase::Ended, {}}); }
   void FingerCancel(std::int64_t finger) { queue_.push_back({finger, TouchPhase::Canceled, {}}); }
   void PressBackKey() { backKeyQueued_ = true; }
+  void PressXKey() { xKeyQueued_ = true; }
 
  private:
   friend class Engine;
@@ -83,6 +86,8 @@ class Input {
   bool multiTouchEnabled_ = true;
   bool backKeyQueued_ = false;
   bool backKeyDown_ = false;
+  bool xKeyQueued_ = false;
+  bool xKeyDown_ = false;
 };
 
 }  // namespace engine

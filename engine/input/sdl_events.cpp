@@ -49,6 +49,7 @@ void SdlEvents::Dispatch(const SDL_Event& event) {
           (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK)) {
         Service<Input>().PressBackKey();
       }
+      if (!event.key.repeat && event.key.keysym.sym == SDLK_x) Service<Input>().PressXKey();
       break;
     case SDL_MOUSEMOTION:
       if (event.motion.which != SDL_TOUCH_MOUSEID) {

@@ -9,6 +9,10 @@ class AskNotifController : public PopupController {
  public:
   void BtnConfirmPressed();
   void BtnClosePressed();
+
+ private:
+  // The back key says no.
+  void BackKeyPressed() override { BtnClosePressed(); }
 };
 
 }  // namespace game

@@ -13,6 +13,8 @@ class RateUsController : public PopupController {
   void BtnClosePressed();
 
  private:
+  // The back key says no, and is tracked as that.
+  void BackKeyPressed() override { BtnClosePressed(); }
   void Opening() override;
   void CloseAction(int closeCode) override;
 

@@ -3,12 +3,15 @@
 #include "ads/networks/network_appodeal.h"
 #include "ads/networks/network_google.h"
 #include "ads/networks/network_mopub.h"
+#include "engine/services/application.h"
 #include "tests/ads/mediation_fixture.h"
+#include "tests/support/log_capture.h"
 
 namespace game {
 namespace {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 
 struct RoutingNetwork : AdNetwork {
@@ -130,6 +133,27 @@ TEST_F(BannerAdapter, ABannerShowsWhenLoadedAndTheManagerHearsIt) {
   ads().CancelBanner();
   EXPECT_EQ(sdk.destroyed.size(), 1u);
   EXPECT_EQ(ads().bannerNetwork, nullptr);
+}
+
+TEST_F(BannerAdapter, HearsEveryEventOfTheSdkUntilItGoes) {
+  engine::Service<engine::Application>().debugBuild = true;  // where adapters log
+  {
+    const std::vector<NetworkParams> params{{"banner", {"u3"}}};
+    NetworkMopub other(params, &sdk);
+    const test::LogCapture log;
+    sdk.OnClicked.Raise();
+    sdk.OnExpanded.Raise();
+    sdk.OnCollapsed.Raise();
+    EXPECT_THAT(
+        log.lines(),
+        ElementsAre(HasSubstr("NetworkMopub: Banner clicked"), HasSubstr("NetworkMopub: Banner clicked"),
+                    HasSubstr("NetworkMopub: Banner expanded"), HasSubstr("NetworkMopub: Banner expanded"),
+                    HasSubstr("NetworkMopub: Banner collapsed"), HasSubstr("NetworkMopub: Banner collapsed")))
+        << "both adapters hear each event";
+  }
+  const test::LogCapture log;
+  sdk.OnClicked.Raise();
+  EXPECT_THAT(log.lines(), ElementsAre(HasSubstr("Banner clicked"))) << "the one that went no longer hears";
 }
 
 TEST_F(BannerAdapter, FailuresAreRetriedTwiceInTheWholeProcess) {

@@ -1,7 +1,9 @@
+#include <cmath>
 #include <filesystem>
 
 #include "ads/crosspromo/network_quillorn.h"
 #include "ads/crosspromo/ql_image_controller.h"
+#include "engine/core/time.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/png.h"
 #include "engine/services/application.h"
@@ -10,6 +12,7 @@
 #include "engine/ui/event_system.h"
 #include "tests/ads/mediation_fixture.h"
 #include "tests/support/http_server.h"
+#include "tests/support/log_capture.h"
 #include "tests/support/temp_dir.h"
 
 namespace game {
@@ -141,6 +144,8 @@ TEST_F(CrossPromotion, AddressesGainTheTokensOnceAndOnlyWhenThereAreTokens) {
 }
 
 TEST_F(CrossPromotion, ATappedUrlOpensOnlyWebAddresses) {
+  engine::Service<engine::Application>().debugBuild = true;  // where the ads library logs
+  const test::LogCapture log;
   for (const char* action :
        {"url:https://games.example/x", "url:file:///etc/passwd", "url:javascript:alert(1)"}) {
     ASSERT_TRUE(Read(std::string(":cfg\naffTkn T\n:sources\nq image quillo\n:places\np_alert q\n:quillo\n"
@@ -152,6 +157,12 @@ TEST_F(CrossPromotion, ATappedUrlOpensOnlyWebAddresses) {
     sim.Step(30);
   }
   EXPECT_THAT(sim.openedUrls(), ElementsAre("https://games.example/x?at=T"));
+  const std::vector<std::string> lines = log.lines();
+  EXPECT_EQ(
+      std::count_if(lines.begin(), lines.end(),
+                    [](const std::string& line) { return line.find("Open url: ") != std::string::npos; }),
+      3)
+      << "every tapped address is logged, also those that are not opened";
 }
 
 TEST_F(CrossPromotion, APictureOfNinePixelsOrLessIsDeletedAndNotShown) {
@@ -199,10 +210,19 @@ TEST_F(CrossPromotion, AFullScreenPictureGrowsShowsItsCloseButtonAndFinishesTheP
       [&](std::string_view place) { heard.push_back("start " + std::string(place)); });
   ads().OnPlaceFinished.Subscribe(
       [&](std::string_view place) { heard.push_back("end " + std::string(place)); });
+  sim.Step();  // the picture opens in the middle of play, after a frame
   ASSERT_TRUE(ads().StartAdAtPlace("p_watch_image"));
   auto* picture = engine::FindObjectOfType<QLImageController>();
-  EXPECT_EQ(picture->qlImage->transform().localScale(), (engine::Vec2{0, 0}));
-  sim.Run(0.25);
+  // Each frame's step is written in its frame, the first one in the frame the picture opens.
+  const float frame = engine::Service<engine::Time>().deltaTime();
+  ASSERT_GT(frame, 0);
+  const int steps = static_cast<int>(std::ceil(0.2f / frame - 1e-3f));
+  for (int step = 1; step <= steps; ++step) {
+    const float rest = std::max(0.2f - step * frame, 0.0f);
+    const float expected = 1 - ProgressFactorWithTime(Easing::easeOut(), rest / 0.2f);
+    EXPECT_NEAR(picture->qlImage->transform().localScale().x, expected, 1e-5) << step;
+    sim.Step();
+  }
   EXPECT_EQ(picture->qlImage->transform().localScale(), (engine::Vec2{1, 1}));
   EXPECT_FALSE(picture->btnClose->activeSelf());
   sim.Run(1.1);

@@ -3,8 +3,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "ads/push_sdk.h"
 #include "data/data_manager.h"
 #include "data/keys.h"
+#include "engine/core/engine.h"
 #include "tests/support/simulation.h"
 
 namespace game {
@@ -27,6 +29,29 @@ std::tm At(int day, int hour, int minute, int month = 5) {
   date.tm_hour = hour;
   date.tm_min = minute;
   return date;
+}
+
+// Notes what the game asks of the service.
+class FakePushSdk : public PushSdk {
+ public:
+  void Start(std::string_view appId) override { calls.push_back("start " + std::string(appId)); }
+  void SetNotificationOpenedHandler(OpenedHandler handler) override { opened = std::move(handler); }
+  void SetAutoPrompt(bool enabled) override { calls.push_back(enabled ? "prompt on" : "prompt off"); }
+  void SetInAppLaunchUrl(bool enabled) override { calls.push_back(enabled ? "links on" : "links off"); }
+
+  std::vector<std::string> calls;
+  OpenedHandler opened;
+};
+
+TEST_F(PlatformServices, ThePushServiceStartsQuietlyAndAnOpenedNoticeAsksForTheOffer) {
+  platform().StartPushNotifications();  // no service here: nothing to start
+  auto& push = sim.engine().Provide<PushSdk, FakePushSdk>();
+  platform().StartPushNotifications();
+  EXPECT_THAT(push.calls, testing::ElementsAre("start cinderclimb", "prompt off", "links off"));
+  ASSERT_TRUE(push.opened);
+  EXPECT_FALSE(DataManager::Instance()->showSpecialOfferPopup());
+  push.opened({"{}"});
+  EXPECT_TRUE(DataManager::Instance()->showSpecialOfferPopup());
 }
 
 TEST_F(PlatformServices, ANoticeIsMovedIntoTheNextAllowedWindow) {

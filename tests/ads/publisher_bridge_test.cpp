@@ -3,7 +3,11 @@
 #include "ads/publisher/publisher_messages.h"
 #include "ads/publisher/timer_scheduler.h"
 #include "engine/core/engine.h"
+#include "engine/graphics/camera.h"
+#include "engine/input/input.h"
 #include "engine/services/application.h"
+#include "engine/ui/builders.h"
+#include "engine/ui/canvas.h"
 #include "tests/ads/publisher_fixture.h"
 
 namespace game {
@@ -212,13 +216,47 @@ TEST_F(Bridge, EveryFocusChangeIsReportedWithTheSecondsSinceTheFirst) {
   EXPECT_NEAR(seconds(plugin->reports[2]), 3.5, 1e-9);
 }
 
-TEST_F(Bridge, TheStartKeyReplaysTheStartOnlyInADebugBuild) {
+TEST_F(Bridge, ANativeAdTravelsWithWhereItAndItsButtonSitOnTheScreen) {
+  EXPECT_FLOAT_EQ(bridge().CalculateNativeAdjustor(), 1) << "no canvas";
+  engine::NewObject("camera").AddComponent<engine::Camera>().orthographicSize = 4.8f;
+  engine::Canvas& canvas = engine::NewObject("canvas").AddComponent<engine::Canvas>();
+  sim.Step();
+  const float adjustor = bridge().CalculateNativeAdjustor();
+  EXPECT_FLOAT_EQ(adjustor, engine::ScreenSize().y / canvas.rectTransform().rect().height);
+
+  // A panel in the canvas's top left quarter has its centre a quarter in from the top left.
+  engine::GameObject& panel = canvas.gameObject().AddChild("panel");
+  auto& rect = engine::RectTransform::Of(panel);
+  rect.setAnchorMin({0, 0.5f});
+  rect.setAnchorMax({0.5f, 1});
+  sim.Step();
+  const engine::Vec2 centre = bridge().UiPosToScreenPos(rect);
+  EXPECT_NEAR(centre.x, engine::ScreenSize().x / 4, 0.01f);
+  EXPECT_NEAR(centre.y, engine::ScreenSize().y / 4, 0.01f);
+
+  PosJson ad;
+  ad.width = 300;
+  ad.x = centre.x;
+  ButtonPosJson button;
+  button.btn_name = "close";
+  bridge().ShowNativeAd(MyAdID::Native_200, ad, button);
+  ASSERT_FALSE(plugin->calls.empty());
+  const auto& call = plugin->calls.back();
+  EXPECT_EQ(call[0], "200");
+  EXPECT_THAT(call[1], testing::HasSubstr(R"("width":300.0)"));
+  EXPECT_THAT(call[2], testing::HasSubstr(R"("btn_name":"close")"));
+}
+
+TEST_F(Bridge, TheXKeyReplaysThePluginsStartAnswer) {
   for (const bool debug : {false, true}) {
     Launch(debug);
     plugin->states = {{"103", "1"}};
-    bridge().OnReplayStartKey();
-    EXPECT_EQ(bridge().isInitSucced, debug);
-    EXPECT_EQ(plugin->Count("103"), debug ? 1 : 0);
+    sim.Run(0.1);
+    ASSERT_FALSE(bridge().isInitSucced);
+    engine::Service<engine::Input>().PressXKey();
+    sim.Run(0.1);
+    EXPECT_TRUE(bridge().isInitSucced) << debug;
+    EXPECT_EQ(plugin->Count("103"), 1) << debug;
   }
 }
 

@@ -111,28 +111,35 @@ TEST_F(PromptPopupsTest, PlayingOnShowsTheRunAtOnceAndResumesItAfterTheHide) {
 
 TEST_F(PromptPopupsTest, TheNotificationQuestionStoresTheAnswer) {
   data().setTutorialStage(TutorialStage::Complete);
+  enum Reply { kYes, kNo, kBackKey };
   const struct {
     int askingDelay;
-    bool yes;
+    Reply reply;
     bool enabled;
     bool askedAgainAtOnce;
     bool askedAgainLater;
   } cases[] = {
-      {60, true, true, false, false},
-      {60, false, false, false, true},
-      {-1, false, false, false, false},
+      {60, kYes, true, false, false},
+      {60, kNo, false, false, true},
+      {-1, kNo, false, false, false},
+      {60, kBackKey, false, false, true},
   };
   for (const auto& c : cases) {
     Keys::doAskNotification.Set(0);
     Keys::askNotificationDelay.Set(c.askingDelay);
     ASSERT_TRUE(data().doAskNotification());
+    data().setNotificationsEnabled(true);
     auto& ask = Open<AskNotifController>(&GameStateController::ShowAskNotif);
-    Answer([&] { c.yes ? ask.BtnConfirmPressed() : ask.BtnClosePressed(); });
+    Answer([&] {
+      if (c.reply == kYes) ask.BtnConfirmPressed();
+      if (c.reply == kNo) ask.BtnClosePressed();
+      if (c.reply == kBackKey) simulation_.PressBackKey();
+    });
     EXPECT_EQ(data().notificationsEnabled(), c.enabled);
     EXPECT_EQ(data().doAskNotification(), c.askedAgainAtOnce);
     simulation_.AdvanceDeviceClock(61);
     simulation_.Run(0.1);
-    EXPECT_EQ(data().doAskNotification(), c.askedAgainLater) << c.askingDelay << " " << c.yes;
+    EXPECT_EQ(data().doAskNotification(), c.askedAgainLater) << c.askingDelay << " " << c.reply;
     EXPECT_TRUE(states().touchesEnabled());
   }
   EXPECT_THAT(platform_.events, testing::Not(testing::Contains(testing::HasSubstr("subscribed"))))
@@ -142,10 +149,13 @@ TEST_F(PromptPopupsTest, TheNotificationQuestionStoresTheAnswer) {
 TEST_F(PromptPopupsTest, RatingOpensTheStorePageAndTheHubCountsOn) {
   const struct {
     bool yes;
+    bool byBackKey;
     int animateNextStage;
     const char* tracked;
     bool inputAfter;
-  } cases[] = {{true, 0, "pressed_like_game Yes 0", true}, {false, 1, "pressed_like_game No 0", false}};
+  } cases[] = {{true, false, 0, "pressed_like_game Yes 0", true},
+               {false, false, 1, "pressed_like_game No 0", false},
+               {false, true, 0, "pressed_like_game No 0", true}};
   for (const auto& c : cases) {
     states().setGameState(GameState::GameOver);
     simulation_.Step();
@@ -159,7 +169,11 @@ TEST_F(PromptPopupsTest, RatingOpensTheStorePageAndTheHubCountsOn) {
     auto* rate =
         states().mainCanvas->transform().children().back()->gameObject().GetComponent<RateUsController>();
     ASSERT_NE(rate, nullptr);
-    Answer([&] { c.yes ? rate->BtnConfirmPressed() : rate->BtnClosePressed(); });
+    states().setTouchesEnabled(true);  // the popup's show has ended
+    Answer([&] {
+      if (c.byBackKey) return simulation_.PressBackKey();
+      c.yes ? rate->BtnConfirmPressed() : rate->BtnClosePressed();
+    });
     EXPECT_EQ(data().rateUsDone(), c.yes);
     EXPECT_EQ(simulation_.openedUrls().size(), 1u) << "only the first answer opens the store";
     EXPECT_THAT(platform_.events, testing::ElementsAre(c.tracked));
