@@ -347,6 +347,7 @@ engine::Routine GameController::Revive() {
 void GameController::SaveGameResults() {
   if (resultsSaved_) return;
   resultsSaved_ = true;
+  const auto results = dm_->BeginTransaction();
   dm_->setHasVideoToShare(false);
 
   // Only a point this run took comes back; a replay of the tutorial took none.
@@ -388,6 +389,8 @@ void GameController::ProcessStageCompleted() {
 }
 
 void GameController::StageCompleted() {
+  // One result: stored half, the all-dots bonus could be paid again before its mark.
+  const auto result = dm_->BeginTransaction();
   SaveGameResults();
   if (energySpent_ && !DataManager::debugBuild && !dm_->showTutorial()) {
     dm_->setEnergyCount(dm_->energyCount() + 1);
