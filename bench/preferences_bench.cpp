@@ -30,6 +30,20 @@ void PreferenceCommit(benchmark::State& state) {
 }
 BENCHMARK(PreferenceCommit)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
+// A purchase: the price and what it buys, written together.
+void PreferenceTransactionOfThree(benchmark::State& state) {
+  FilledStore filled;
+  int value = 0;
+  for (auto _ : state) {
+    const engine::Preferences::Transaction purchase(filled.store);
+    ++value;
+    filled.store.SetInt("zvrn.k100", value);
+    filled.store.SetInt("zvrn.k101", value);
+    filled.store.SetInt("zvrn.k102", value);
+  }
+}
+BENCHMARK(PreferenceTransactionOfThree)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
 void PreferenceCommitAndSave(benchmark::State& state) {
   FilledStore filled;
   int value = 0;

@@ -57,6 +57,14 @@ class DataManager : public Singleton<DataManager> {
       OnMissionComplete;  // the claimed slot, or -1 when a spin advanced a mission
   static inline engine::StaticEvent<std::string_view> OnLanguageChanged;
 
+  // ---- Actions that are stored whole ----
+
+  // The stored changes made while the answer lives reach the saved game together, so that a crash keeps
+  // all of an action the player paid for or none of it: `const auto purchase = dm.BeginTransaction();`.
+  // Values read back and events are raised at once, as without it.
+  using Transaction = engine::Preferences::Transaction;
+  [[nodiscard]] static Transaction BeginTransaction() { return Transaction(PreferenceStore()); }
+
   // ---- Start-up, analytics and list readers (data_manager.cpp) ----
 
   // Signs in to the games service and refreshes the clock.

@@ -49,10 +49,13 @@ void DataManager::IapRestore() {
 
 void DataManager::IapPurchased(int product, float price, std::string_view currency) {
   ShowLoadingOverlay(false);
-  if (ProcessPurchase(product)) {
-    if (StoreScreenRole* screens = StoreScreenRole::current()) screens->PlayBuySound();
-    setPlayerType(PlayerType::Buyer);
-    setPlayerTypeCounter(0);
+  {
+    const auto delivery = BeginTransaction();  // the store has been paid
+    if (ProcessPurchase(product)) {
+      if (StoreScreenRole* screens = StoreScreenRole::current()) screens->PlayBuySound();
+      setPlayerType(PlayerType::Buyer);
+      setPlayerTypeCounter(0);
+    }
   }
   OnIapPurchased.Raise(product);
   if (price > 0 && !currency.empty()) {

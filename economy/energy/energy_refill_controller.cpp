@@ -82,8 +82,11 @@ void EnergyRefillController::BtnRefillEnergyPressed() {
   const int cost = dm_->energyRefillCost();
   if (dm_->coinsCount() < cost) return States().ShowCoinsShop(true);
   dm_->TrackEvent(Events::EVENT_ACTION_ENERGY_REFILL, {}, 1);
-  dm_->setCoinsCount(dm_->coinsCount() - cost);
-  dm_->setEnergyCount(dm_->energyMax());
+  {
+    const auto purchase = dm_->BeginTransaction();
+    dm_->setCoinsCount(dm_->coinsCount() - cost);
+    dm_->setEnergyCount(dm_->energyMax());
+  }
   States().setTouchesEnabled(false);
   States().PlayBuySound();
   engine::GameObject& burst = engine::Instantiate(*refillEffectTemplate, &transform());

@@ -153,6 +153,7 @@ void BlockMaskController::BtnPressed() {
     States().ShowCoinsShop(false);
     return;
   }
+  const auto purchase = dm_->BeginTransaction();
   dm_->setCoinsCount(dm_->coinsCount() - price);
   TakeMask();
 }
@@ -168,6 +169,7 @@ void BlockMaskController::BtnVd() {
 }
 
 void BlockMaskController::TakeMask() {
+  const auto owned = dm_->BeginTransaction();  // never owned without being worn
   dm_->PurchaseMask(maskIndex_);
   dm_->setActiveMaskIndex(maskIndex_);  // every card shown refreshes
   engine::GameObject& burst = engine::Instantiate(*effectUnlockTemplate, &transform());

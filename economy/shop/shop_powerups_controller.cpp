@@ -146,6 +146,7 @@ void ShopPowerupsController::btnBuyShield() {
     return;  // a second press in the frame of the last shield
   }
   if (dm_->coinsCount() < price) return States().ShowCoinsShop(false);
+  const auto purchase = dm_->BeginTransaction();
   if (price > 0) dm_->setCoinsCount(dm_->coinsCount() - price);
   BuyShield();
 }
@@ -200,6 +201,7 @@ void ShopPowerupsController::BuyUpgrade(const Upgrade& upgrade) {
   if ((dm_->*upgrade.level)() >= kMaxLevel) return;  // a second press in the frame of the last level
   const int cost = (dm_->*upgrade.cost)();
   if (dm_->coinsCount() < cost) return States().ShowCoinsShop(false);
+  const auto purchase = dm_->BeginTransaction();
   dm_->setCoinsCount(dm_->coinsCount() - cost);
   Grant(upgrade);
 }

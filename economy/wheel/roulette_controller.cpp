@@ -316,7 +316,6 @@ void RouletteController::HighlightBtn(const ObjectRef& btn, bool highlight, bool
 // ---- Spinning ----
 
 void RouletteController::SpinWheel(int mode) {
-  dm_->IncrementMissionProgress(MissionType::PlayRoulette, 1);
   PlayClip(soundStart, 1, 1);
   States().setTouchesEnabled(false);
   StartCoroutine(HideThen(kHideForSpin));
@@ -332,18 +331,25 @@ void RouletteController::SpinWheel(int mode) {
   arrowTag = 0;
   rotateWheel = true;
   landedSector = -1;
-  if (mode == 2 || mode == 0) {
-    if (mode == 2) {
+  // The spin is spent when its prize is paid, in one transaction: a crash while the wheel turns keeps it.
+  spinMode_ = mode;
+  const bool spendsASpin = mode == 2 || mode == 0;
+  dm_->TrackEvent(Events::EVENT_ACTION_PLAYED_ROULETTE, spendsASpin ? "free" : "paid", 0);
+}
+
+void RouletteController::UseSpin() {
+  if (spinMode_ == kNoSpin) return;
+  dm_->IncrementMissionProgress(MissionType::PlayRoulette, 1);
+  if (spinMode_ == 2 || spinMode_ == 0) {
+    if (spinMode_ == 2) {
       dm_->setTutorSpins(dm_->tutorSpins() - 1);
     } else {
       dm_->setFreeSpins(dm_->freeSpins() - 1);
     }
     timeToSpin = static_cast<float>(dm_->timeToNextSpin());
-    dm_->TrackEvent(Events::EVENT_ACTION_PLAYED_ROULETTE, "free", 0);
-  } else {
-    dm_->TrackEvent(Events::EVENT_ACTION_PLAYED_ROULETTE, "paid", 0);
   }
   dm_->setRoulettePlaysCount(dm_->roulettePlaysCount() + 1);
+  spinMode_ = kNoSpin;
 }
 
 void RouletteController::Update() {
@@ -410,7 +416,11 @@ void RouletteController::AnimateSector() {
       animator->SetBool("disabled", false);
     }
   }
-  ProcessPrize(landedSector);
+  {
+    const auto paid = dm_->BeginTransaction();
+    UseSpin();
+    ProcessPrize(landedSector);
+  }
   starsEffect->gameObject().SetActive(true);
   StartCoroutine(HideThen(kHideToPrize));
 }

@@ -103,6 +103,7 @@ class RouletteController : public PopupController {
   static constexpr int kHideToWheel = 1;
   static constexpr int kHideToPrize = 2;
   static constexpr int kHideForSpin = 3;
+  static constexpr int kNoSpin = -1;
 
   void Opening() override;
   void Update() override;
@@ -119,6 +120,8 @@ class RouletteController : public PopupController {
   void UpdateSpinsInfoLabel();
   void UpdateTimeToSpin(float delta);
   void AnimateSector();
+  // Spends the spin that turns the wheel and counts it as a play.
+  void UseSpin();
   void ProcessPrize(int prizeIndex);
   void DrawWheel();
   // The hand stands `offset` above the control's middle, which it points at from below or from above.
@@ -136,6 +139,7 @@ class RouletteController : public PopupController {
   DataManager* dm_ = nullptr;
   std::vector<RouletteSectorInfo> sectors_;
   bool spinAgainLabel_ = false;
+  int spinMode_ = kNoSpin;  // of the spin that turns the wheel, used when it lands
 };
 
 }  // namespace game

@@ -8,6 +8,7 @@
 #include <charconv>
 #include <climits>
 #include <cmath>
+#include <exception>
 
 #include "engine/core/log.h"
 #include "engine/core/startup_error.h"
@@ -79,8 +80,21 @@ std::string NumberText(const PreferenceValue& value) {
 
 }  // namespace
 
+Preferences::Transaction::Transaction(Preferences& store)
+    : store_(store),
+      firstUndo_(store.undo_.size()),
+      firstUnwritten_(store.unwrittenKeys_.size()),
+      outerFirstUndo_(store.innermostFirstUndo_),
+      exceptionsAtStart_(std::uncaught_exceptions()) {
+  ++store_.openTransactions_;
+  store_.innermostFirstUndo_ = firstUndo_;
+}
+
 Preferences::Transaction::~Transaction() {
-  --store_.openTransactions_;
+  if (std::uncaught_exceptions() > exceptionsAtStart_) store_.RollBack(firstUndo_, firstUnwritten_);
+  store_.innermostFirstUndo_ = outerFirstUndo_;
+  if (--store_.openTransactions_ > 0) return;  // what is kept here now belongs to the outer one
+  store_.undo_.clear();
   store_.Commit();
 }
 
@@ -160,6 +174,7 @@ std::string_view Preferences::ViewString(std::string_view key, std::string_view 
 }
 
 void Preferences::Set(std::string_view key, PreferenceValue value) {
+  RememberBefore(key);
   MarkUnwritten(key);
   ForgetNumberText(key);
   if (const auto found = values_.find(key); found != values_.end()) {
@@ -173,6 +188,7 @@ void Preferences::Set(std::string_view key, PreferenceValue value) {
 void Preferences::DeleteKey(std::string_view key) {
   const auto found = values_.find(key);
   if (found == values_.end()) return;
+  RememberBefore(key);
   MarkUnwritten(key);
   ForgetNumberText(key);
   values_.erase(found);
@@ -180,7 +196,10 @@ void Preferences::DeleteKey(std::string_view key) {
 }
 
 void Preferences::DeleteAll() {
-  for (const auto& entry : values_) MarkUnwritten(entry.first);
+  for (const auto& entry : values_) {
+    RememberBefore(entry.first);
+    MarkUnwritten(entry.first);
+  }
   values_.clear();
   numbersAsText_.clear();
   Commit();
@@ -213,6 +232,33 @@ void Preferences::Commit() {
     failing_ = false;
   } catch (const PreferenceFile::Error& error) {
     ReportFailure(error);
+  }
+}
+
+void Preferences::RememberBefore(std::string_view key) {
+  if (openTransactions_ == 0) return;
+  const auto innermost = undo_.begin() + static_cast<std::ptrdiff_t>(innermostFirstUndo_);
+  if (std::any_of(innermost, undo_.end(), [key](const Undo& undo) { return undo.key == key; })) return;
+  const PreferenceValue* before = Find(key);
+  undo_.push_back({std::string(key), before ? std::optional(*before) : std::nullopt});
+}
+
+void Preferences::RollBack(std::size_t firstUndo, std::size_t firstUnwritten) {
+  // Latest first: a key that nested transactions changed ends as it was before the first of them.
+  while (undo_.size() > firstUndo) {
+    Undo& undo = undo_.back();
+    ForgetNumberText(undo.key);
+    if (undo.before) {
+      values_.insert_or_assign(std::move(undo.key), std::move(*undo.before));
+    } else if (const auto found = values_.find(undo.key); found != values_.end()) {
+      values_.erase(found);
+    }
+    undo_.pop_back();
+  }
+  // Those keys hold what the file holds again; keys that were unwritten before still are.
+  if (unwrittenKeys_.size() > firstUnwritten) {
+    unwrittenKeys_.erase(unwrittenKeys_.begin() + static_cast<std::ptrdiff_t>(firstUnwritten),
+                         unwrittenKeys_.end());
   }
 }
 

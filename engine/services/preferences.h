@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -18,15 +19,22 @@ class Preferences {
   static constexpr std::string_view kFileName = "preferences.db";
 
   // While one lives, changes are collected; they reach the file together or, after a crash, not at all.
+  // They are read back at once and written when the outermost one ends. One that is left by an exception
+  // takes its own changes back, from memory too, so that half of an action is never written. Transactions
+  // nest and live on the stack: each ends before the one it was opened in.
   class Transaction {
    public:
-    explicit Transaction(Preferences& store) : store_(store) { ++store_.openTransactions_; }
+    explicit Transaction(Preferences& store);
     ~Transaction();
     Transaction(const Transaction&) = delete;
     Transaction& operator=(const Transaction&) = delete;
 
    private:
     Preferences& store_;
+    std::size_t firstUndo_;       // this one's entries of the store's undo list start here
+    std::size_t firstUnwritten_;  // keys past this in the unwritten list were first changed inside it
+    std::size_t outerFirstUndo_;  // the same mark of the transaction this one was opened in
+    int exceptionsAtStart_;       // more of them in flight at the end: left by an exception
   };
 
   // Opens the store in `folder`, creating both when missing. A damaged file is reported, renamed and
@@ -68,12 +76,23 @@ class Preferences {
   void ForgetNumberText(std::string_view key);
   void Commit();
   void ReportFailure(const PreferenceFile::Error& error);
+  // Inside a transaction: keeps what the key held before its first change there.
+  void RememberBefore(std::string_view key);
+  void RollBack(std::size_t firstUndo, std::size_t firstUnwritten);
+
+  // A value as it was before a transaction changed it; nothing when the key was absent.
+  struct Undo {
+    std::string key;
+    std::optional<PreferenceValue> before;
+  };
 
   std::optional<PreferenceFile> file_;
   StringMap<PreferenceValue> values_;
   mutable StringMap<std::string> numbersAsText_;  // what ViewString answered for numbers
   std::vector<std::string> unwrittenKeys_;
   int openTransactions_ = 0;
+  std::vector<Undo> undo_;              // of the open transactions, oldest first
+  std::size_t innermostFirstUndo_ = 0;  // where the innermost open transaction's entries start
   bool failing_ = false;
 };
 

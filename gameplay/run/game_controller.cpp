@@ -371,6 +371,7 @@ engine::Routine GameController::Revive() {
 void GameController::SaveGameResults() {
   if (resultsSaved_) return;
   resultsSaved_ = true;
+  const auto results = dm_->BeginTransaction();
   dm_->setHasVideoToShare(Platform().StopVideoRecord());
 
   // Only a point this run took comes back; a replay of the tutorial took none.
@@ -416,6 +417,8 @@ void GameController::ProcessStageCompleted() {
 
 void GameController::StageCompleted() {
   Platform().PauseVideoRecord();
+  // One result: stored half, the all-dots bonus could be paid again before its mark.
+  const auto result = dm_->BeginTransaction();
   SaveGameResults();
   if (energySpent_ && !DataManager::debugBuild && !dm_->showTutorial()) {
     dm_->setEnergyCount(dm_->energyCount() + 1);

@@ -93,6 +93,7 @@ void MissionNodeController::BtnClaimRewardPressed() {
     }
   }
   btnClaimReward->GetComponent<engine::Button>()->interactable = false;
+  const auto claim = dm.BeginTransaction();  // a reward stored without its claim could be taken again
   if (dm.tutorialComplete()) {
     dm.setCoinsCount(dm.coinsCount() + missionInfo_.reward);
   } else {

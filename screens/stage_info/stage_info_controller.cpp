@@ -85,6 +85,7 @@ void StageInfoController::BtnBuyShieldPressed() {
   const int cost = dm_->pwShieldCost();
   if (dm_->coinsCount() < cost) return States().ShowCoinsShop(true);
   dm_->TrackEvent(Events::EVENT_ACTION_BOUGHT_SHIELD, "stage", 0);
+  const auto purchase = dm_->BeginTransaction();
   dm_->setCoinsCount(dm_->coinsCount() - cost);
   States().PlayBuySound();
   dm_->setPwShieldsCount(dm_->pwShieldsCount() + 1);

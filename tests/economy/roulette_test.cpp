@@ -285,12 +285,22 @@ TEST_F(RouletteTest, PaidSpinSpendsNothingButCountsAsAPlay) {
   Data().setFreeSpins(1);
   Open();
   const int plays = Data().roulettePlaysCount();
-  wheel().SpinWheel(1);
+  SpinWithCooldown(1.66f);
   EXPECT_EQ(Data().freeSpins(), 1);
   EXPECT_EQ(Data().roulettePlaysCount(), plays + 1);
+
+  // A free spin is spent, and counted, when the wheel stops and pays: a crash while it turns keeps it.
   wheel().SpinWheel(0);
+  wheel().wheelSpeedCooldown = 1.66f;
+  simulation_.Run(1);
+  ASSERT_TRUE(wheel().rotateWheel);
+  EXPECT_EQ(Data().freeSpins(), 1);
+  EXPECT_EQ(Data().roulettePlaysCount(), plays + 1);
+  const int coins = Data().coinsCount();
+  EXPECT_TRUE(simulation_.RunUntil([] { return !wheel().rotateWheel; }));
   EXPECT_EQ(Data().freeSpins(), 0);
   EXPECT_EQ(Data().roulettePlaysCount(), plays + 2);
+  EXPECT_EQ(Data().coinsCount(), coins + 250);
 }
 
 TEST_F(RouletteTest, SpinButtonWithoutSpinsOpensTheCoinsPopup) {
@@ -352,10 +362,10 @@ TEST_F(RouletteTest, TutorialSpinsThroughItsThreeSteps) {
   Open();
   simulation_.Tap(*wheel().btnSpinTransform);
   EXPECT_EQ(Data().tutorialStage(), TutorialStage::PrizeGain);
-  EXPECT_EQ(Data().tutorSpins(), 0);
   EXPECT_TRUE(wheel().rotateWheel);
   EXPECT_TRUE(simulation_.RunUntil(
       [] { return !wheel().activeContentIsWheel && wheel().buttonsAreActive && States().touchesEnabled(); }));
+  EXPECT_EQ(Data().tutorSpins(), 0);
   simulation_.Tap(*wheel().btnSpinTransform);
   EXPECT_EQ(Data().tutorialStage(), TutorialStage::RouletteClose);
   EXPECT_TRUE(simulation_.RunUntil(
@@ -394,6 +404,7 @@ TEST_P(RouletteVideoTest, AWatchedVideoPaysForASpinThatSpendsNothing) {
   simulation_.Tap(*wheel.btnDoubleAwardTransform);
   simulation_.Step(2);
   EXPECT_EQ(wheel.rotateWheel, GetParam());
+  EXPECT_TRUE(simulation_.RunUntil([&] { return !wheel.rotateWheel; }));
   EXPECT_EQ(Data().roulettePlaysCount(), plays + (GetParam() ? 1 : 0));
   EXPECT_EQ(Data().freeSpins(), 0);
 }

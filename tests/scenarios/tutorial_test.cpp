@@ -119,9 +119,10 @@ TEST_F(TutorialTest, ANewPlayerIsLedThroughEveryStageFromTheFirstLaunch) {
   Snap("tutorial_wheel.png");
   const int freeSpins = Data().freeSpins();
   Press(*wheel.btnSpinTransform, TutorialStage::PrizeGain);
-  EXPECT_EQ(Data().tutorSpins(), 0);
+  RouletteController& prizeView = WaitForHand<RouletteController>();
+  EXPECT_EQ(Data().tutorSpins(), 0) << "spent when the wheel stopped and paid";
   EXPECT_EQ(Data().freeSpins(), freeSpins);
-  Press(*WaitForHand<RouletteController>().btnSpinTransform, TutorialStage::RouletteClose);
+  Press(*prizeView.btnSpinTransform, TutorialStage::RouletteClose);
   Press(*WaitForHand<RouletteController>().btnCloseTransform, TutorialStage::ExitStage1);
   ASSERT_TRUE(simulation_.RunUntil([] { return FindObjectOfType<RouletteController>() == nullptr; }));
 

@@ -7,9 +7,12 @@
 
 #include <climits>
 #include <csignal>
+#include <functional>
+#include <stdexcept>
 
 #include "engine/core/startup_error.h"
 #include "engine/services/files.h"
+#include "tests/support/crash_points.h"
 #include "tests/support/log_capture.h"
 #include "tests/support/temp_dir.h"
 
@@ -216,6 +219,108 @@ TEST_F(PreferencesTest, ATransactionReachesTheFileOnlyWhenTheOutermostEnds) {
     EXPECT_FALSE(Preferences(folder).HasKey("coins"));
   }
   EXPECT_EQ(Preferences(folder).GetInt("coins"), 5);
+}
+
+TEST_F(PreferencesTest, AKillAtAnyWriteKeepsATransactionWholeAndTwoLoneSetsApart) {
+  test::WatchStoreFiles();
+  Preferences store(folder);
+  store.SetInt("coins", 500);
+  store.SetString("item", "none");
+  const auto crashAt = [&](const std::function<void()>& action) {
+    test::CrashPoints points(folder);
+    action();
+    return test::StoredValues(points.Finish(), {"coins", "item"});
+  };
+  using Values = std::vector<std::string>;
+  const Values before{"500", "none"}, after{"300", "mask"};
+
+  const auto together = crashAt([&] {
+    const Preferences::Transaction purchase(store);
+    store.SetInt("coins", 300);
+    store.SetString("item", "mask");
+  });
+  ASSERT_GT(together.size(), 2u) << "no write was seen";
+  EXPECT_EQ(together.front(), before);
+  EXPECT_EQ(together.back(), after);
+  for (const Values& values : together) EXPECT_THAT(values, testing::AnyOf(before, after));
+
+  store.SetInt("coins", 500);
+  store.SetString("item", "none");
+  const auto apart = crashAt([&] {
+    store.SetInt("coins", 300);
+    store.SetString("item", "mask");
+  });
+  EXPECT_THAT(apart, testing::Contains(Values{"300", "none"}));
+}
+
+TEST_F(PreferencesTest, ATransactionLeftByAnExceptionTakesItsChangesBack) {
+  Preferences store(folder);
+  store.SetInt("coins", 500);
+  store.SetFloat("speed", 0.5f);
+  store.SetString("gone", "x");
+  const std::string_view speedText = store.ViewString("speed");
+  ASSERT_EQ(speedText, "0.5");
+  struct Crash {};
+  try {
+    const Preferences::Transaction outer(store);
+    store.SetInt("coins", 300);
+    try {
+      const Preferences::Transaction inner(store);
+      store.SetInt("coins", 100);
+      store.SetString("mask", "owned");
+      throw Crash();
+    } catch (const Crash&) {
+    }
+    // Only the inner one is undone: the outer goes on and ends as it will.
+    EXPECT_EQ(store.GetInt("coins"), 300);
+    EXPECT_FALSE(store.HasKey("mask"));
+    store.SetFloat("speed", 2);
+    store.DeleteKey("gone");
+    store.SetInt("new", 1);
+    store.DeleteAll();
+    throw Crash();
+  } catch (const Crash&) {
+  }
+  const Preferences reopened(folder);
+  for (const Preferences* reader : {static_cast<const Preferences*>(&store), &reopened}) {
+    EXPECT_EQ(reader->GetInt("coins"), 500);
+    EXPECT_EQ(reader->GetFloat("speed"), 0.5f);
+    EXPECT_EQ(reader->ViewString("speed"), "0.5");
+    EXPECT_EQ(reader->GetString("gone"), "x");
+    EXPECT_FALSE(reader->HasKey("mask"));
+    EXPECT_FALSE(reader->HasKey("new"));
+  }
+
+  // What an ordinary end commits is kept.
+  {
+    const Preferences::Transaction purchase(store);
+    store.SetInt("coins", 200);
+  }
+  EXPECT_EQ(Preferences(folder).GetInt("coins"), 200);
+}
+
+TEST_F(PreferencesTest, AChangeThatMetALockBeforeATransactionIsStillWrittenAfterItsRollBack) {
+  Preferences store(folder);
+  store.SetInt("seed", 1);
+  {
+    Outsider outsider(file);
+    outsider.Run("BEGIN IMMEDIATE");
+    const test::LogCapture log;
+    store.SetInt("coins", 5);  // stays unwritten while the lock holds
+    outsider.Run("ROLLBACK");
+  }
+  try {
+    const Preferences::Transaction purchase(store);
+    store.SetInt("coins", 1);
+    store.SetInt("item", 1);
+    throw std::runtime_error("crash");
+  } catch (const std::runtime_error&) {
+  }
+  EXPECT_EQ(store.GetInt("coins"), 5);
+  store.SetInt("energy", 2);
+  const Preferences reopened(folder);
+  EXPECT_EQ(reopened.GetInt("coins"), 5);
+  EXPECT_FALSE(reopened.HasKey("item"));
 }
 
 TEST_F(PreferencesTest, EachDamagedFileIsReportedAndKeptUnderItsOwnName) {

@@ -7,6 +7,7 @@
 #include "engine/math/lerp.h"
 #include "engine/runtime.h"
 #include "engine/ui/canvas.h"
+#include "tests/support/crash_points.h"
 
 namespace test {
 namespace {
@@ -32,6 +33,7 @@ engine::Config Simulation::DefaultConfig() {
 }
 
 Simulation::Simulation(engine::Config config) : config_(std::move(config)) {
+  WatchStoreFiles();
   config_.headless = true;
   if (config_.dataDir.empty()) config_.dataDir = folder_.path() / "data";
   config_.randomSeed = config_.randomSeed.value_or(kRandomSeed);
