@@ -14,6 +14,7 @@
 #include "frontend/state/game_state_controller.h"
 #include "frontend/tween/animator2d.h"
 #include "screens/map/scroll_levels_controller.h"
+#include "screens/missions/missions_controller.h"
 
 namespace game {
 namespace {
@@ -205,7 +206,8 @@ void GameOverController::BtnMissionsPressed() {
     dm_->setTutorialStage(TutorialStage::ClaimReward);
     btnMissions->transform().SetParent(&blockTopTransform->transform());
     HighlightBtn(btnMissions->transform(), false, false, {});
-    // The missions popup raises its own closing event once it exists.
+    // The popup's close ends the tutorial; the hub shows then what the tutorial kept back.
+    MissionsController::OnClosed.Subscribe(this, &GameOverController::AnimateSecondStage);
   }
   States().ShowMissions();
 }
@@ -299,6 +301,7 @@ void GameOverController::OnDisable() {
   DataManager::OnMaskUnlocked.Unsubscribe(this, &GameOverController::MaskUnlocked);
   DataManager::OnMissionComplete.Unsubscribe(this, &GameOverController::UpdateMissionsCount);
   MyGameAdsManager::Instance().CloseBanner();
+  MissionsController::OnClosed.Unsubscribe(this, &GameOverController::AnimateSecondStage);
   if (AdsManager* ads = AdsManager::Instance()) {
     ads->OnPlaceFinished.Unsubscribe(this, &GameOverController::OnAdPlaceFinished);
   }
@@ -596,6 +599,7 @@ engine::Routine GameOverController::HighlightStoryLater() {
 }
 
 void GameOverController::AnimateSecondStage(int /*param*/) {
+  MissionsController::OnClosed.Unsubscribe(this, &GameOverController::AnimateSecondStage);
   if (dm_->tutorialStage() != TutorialStage::Complete) return;
   UpdateGreenButtons();
   AnimateNewStage();
