@@ -457,13 +457,14 @@ engine::Routine GameOverController::UpdateScore() {
     lblNewBestTransform = nullptr;
   }
 
+  // The missions button hangs from the header, so the hand points up at it; the tabs stand on the screen's
+  // foot, so it points down at them.
   const TutorialStage stage = dm_->tutorialStage();
-  const engine::Vec2 size = engine::RectTransform::Of(gameObject()).rect().size();
   if (stage == TutorialStage::Missions) {
-    HighlightBtn(btnMissions->transform(), true, true, {-size.x / 2 + 15, size.y / 2 - 36});
+    HighlightBtn(btnMissions->transform(), true, true, tutorialMask->HandPositionOn(*btnMissions, true));
     States().setTouchesEnabled(true);
   } else if (stage == TutorialStage::Shop) {
-    HighlightBtn(btnShop->transform(), true, false, {-size.x / 3, -size.y / 2 + 33});
+    HighlightBtn(btnShop->transform(), true, false, tutorialMask->HandPositionOn(*btnShop, false));
     States().setTouchesEnabled(true);
   } else {
     EnableTouchesOrShowScreens();
@@ -583,7 +584,7 @@ void GameOverController::UpdateMissionsCount(int /*slot*/) {
 
 void GameOverController::HighlightBtn(engine::Transform& btn, bool highlight, bool directionUp,
                                       engine::Vec2 offset) {
-  // The hub's hand stands at a fixed place in its own frame, which the overlay fills.
+  // The offset is the hand's place in the hub's own frame, which the overlay fills.
   if (highlight) return tutorialMask->Highlight(btn, directionUp, offset);
   tutorialMask->FadeOut();
 }
@@ -594,8 +595,7 @@ void GameOverController::HighlightBtnStory() {
 
 engine::Routine GameOverController::HighlightStoryLater() {
   co_await engine::WaitForSeconds(kHighlightStoryDelay);
-  const float height = engine::RectTransform::Of(gameObject()).rect().height;
-  HighlightBtn(btnStory->transform(), true, false, {0, -height / 2 + 33});
+  HighlightBtn(btnStory->transform(), true, false, tutorialMask->HandPositionOn(*btnStory, false));
 }
 
 void GameOverController::AnimateSecondStage(int /*param*/) {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/animation/animator.h"
 #include "engine/audio/audio.h"
 #include "engine/core/scene.h"
 #include "engine/graphics/sprites.h"
@@ -11,6 +12,7 @@
 #include "frontend/tween/animator2d.h"
 #include "gameplay/run/game_layer_template.h"
 #include "screens/hud/game_hud_controller.h"
+#include "screens/tutorial/tutorial_hand_controller.h"
 
 namespace game {
 namespace {
@@ -24,6 +26,7 @@ constexpr Vec2 kBottomLeft{0, 0};
 constexpr Vec2 kHeaderSize{160, 22};
 constexpr Vec2 kBarSize{56, 8};
 constexpr Vec2 kTimerSize{48, 34};
+constexpr Vec2 kShieldButtonSize{24, 24};
 constexpr float kNineSlice = 3;
 constexpr Color kTextColor = Color::Hex(0xf7ead0);
 constexpr Color kHeaderTint = Color::Hex(0x73509c);
@@ -97,8 +100,8 @@ void AddHeader(GameObject& root, GameHudController& hud) {
 }
 
 void AddShieldButton(GameObject& root, GameHudController& hud) {
-  engine::Button& shield =
-      engine::AddButton(root, "shield", engine::LoadSprite("Sprites/Run/hud_shield_button"), {}, {24, 24});
+  engine::Button& shield = engine::AddButton(
+      root, "shield", engine::LoadSprite("Sprites/Run/hud_shield_button"), {}, kShieldButtonSize);
   engine::RectTransform::Of(shield.gameObject()).Pin(kBottomLeft);
   shield.OnDown.Subscribe(&hud, &GameHudController::BtnDown);
   shield.OnClick.Subscribe(&hud, &GameHudController::BtnShieldPressed);
@@ -152,6 +155,61 @@ void AddCountdown(GameObject& root, GameHudController& hud) {
   hud.lblTimer = digit.gameObject();
 }
 
+// One of the run's tutorial hands: a looping clip of its gesture, whose events sound it.
+struct Gesture {
+  std::string_view clip;
+  std::string_view strip;
+  int frames;
+  float frameRate;
+  std::size_t soundFrame;  // where the finger starts to move or presses
+  void (TutorialHandController::*sound)();
+};
+
+constexpr int kSwipeFrames = 10;
+constexpr float kSwipeFrameRate = 12;
+constexpr std::size_t kSwipeSoundFrame = 2;
+constexpr Gesture kSwipeRight{"swipe right",    "Sprites/Run/hud_hand_swipe_right",
+                              kSwipeFrames,     kSwipeFrameRate,
+                              kSwipeSoundFrame, &TutorialHandController::PlaySwipeSound};
+constexpr Gesture kSwipeUp{"swipe up",       "Sprites/Run/hud_hand_swipe_up",
+                           kSwipeFrames,     kSwipeFrameRate,
+                           kSwipeSoundFrame, &TutorialHandController::PlaySwipeSound};
+constexpr Gesture kSwipeLeft{"swipe left",     "Sprites/Run/hud_hand_swipe_left",
+                             kSwipeFrames,     kSwipeFrameRate,
+                             kSwipeSoundFrame, &TutorialHandController::PlaySwipeSound};
+constexpr Gesture kSwipeDown{"swipe down",     "Sprites/Run/hud_hand_swipe_down",
+                             kSwipeFrames,     kSwipeFrameRate,
+                             kSwipeSoundFrame, &TutorialHandController::PlaySwipeSound};
+constexpr Gesture kDoubleTap{
+    "double tap", "Sprites/Run/hud_hand_double_tap", 8, 10, 1, &TutorialHandController::PlayDblClickSound};
+// On the shield button the hand only presses; the double tap beside it is what sounds.
+constexpr Gesture kTap{"tap", "Sprites/Run/hud_hand", 2, 3, 0, nullptr};
+
+// The swipes are shown in the lower middle, clear of the header and of the shield button.
+constexpr Vec2 kSwipePlace{0, -60};
+constexpr Vec2 kDoubleTapPlace{24, -40};
+// The fingertip, as a share of the 14 x 18 hand: the pivot of a hand that points at something.
+constexpr Vec2 kFingertip{4.5f / 14, 1};
+// A little above the button's middle, as the fingertip lies two pixels under the picture's top.
+constexpr Vec2 kShieldTip = GameHudController::kShieldShown + kShieldButtonSize / 2 + Vec2{0, 2};
+
+engine::Image& AddHand(engine::RectTransform& overlay, GameHudController& hud, const Gesture& gesture,
+                       Vec2 at) {
+  const std::vector<engine::Sprite> frames = engine::LoadStrip(gesture.strip, gesture.frames);
+  engine::Image& hand =
+      engine::AddImage(overlay, gesture.clip, frames.empty() ? engine::Sprite{} : frames[0], at);
+  hand.takesTouches = false;
+  auto& sounds = hand.gameObject().AddComponent<TutorialHandController>();
+  sounds.tutorSwipeSound = engine::LoadAudioClip("Audio/Run/tutorial_swipe");
+  sounds.tutorDblClickSound = engine::LoadAudioClip("Audio/Run/tutorial_double_tap");
+  engine::Animator::State state{
+      .name = std::string(gesture.clip), .frames = frames, .frameRate = gesture.frameRate};
+  if (gesture.sound) state.events = {{gesture.soundFrame, {&sounds, gesture.sound}}};
+  hand.gameObject().AddComponent<engine::Animator>().states = {std::move(state)};
+  hud.tutorialHands.emplace_back(hand.gameObject());
+  return hand;
+}
+
 void AddTutorial(GameObject& root, GameHudController& hud) {
   engine::RectTransform& overlay = engine::AddStretched(root, "tutorial");
   hud.tutorialTransform = overlay;
@@ -160,15 +218,13 @@ void AddTutorial(GameObject& root, GameHudController& hud) {
   engine::Image& shade = engine::AddCover(mask, "shade", Color::Black().WithAlpha(0));
   shade.takesTouches = false;
   Tweened(shade.gameObject());
-  // Right, up, left, down, then the shield button (hands 4 and 5 together).
-  const Vec2 places[] = {{30, -20}, {0, 10}, {-30, -20}, {0, -50}, {-50, -100}, {-50, -100}};
-  const auto frames = engine::LoadStrip("Sprites/Run/hud_hand", 2);
-  for (const Vec2 at : places) {
-    engine::Image& hand =
-        engine::AddImage(overlay, "hand", frames.empty() ? engine::Sprite{} : frames[0], at);
-    hand.takesTouches = false;
-    hud.tutorialHands.emplace_back(hand.gameObject());
-  }
+  // Hands 0-3 for the controls, in the order the run asks for them; 4 and 5 together for the shield.
+  for (const Gesture* swipe : {&kSwipeRight, &kSwipeUp, &kSwipeLeft, &kSwipeDown})
+    AddHand(overlay, hud, *swipe, kSwipePlace);
+  engine::Image& onButton = AddHand(overlay, hud, kTap, {});
+  onButton.rectTransform().Pin(kBottomLeft).setPivot(kFingertip);
+  onButton.rectTransform().setAnchoredPosition(kShieldTip);
+  AddHand(overlay, hud, kDoubleTap, kDoubleTapPlace).rectTransform().setPivot(kFingertip);
 }
 
 }  // namespace

@@ -24,6 +24,17 @@ engine::Vec2 TutorialMaskController::handPosition() const {
   return engine::RectTransform::Of(*imgHand).anchoredPosition();
 }
 
+engine::Vec2 TutorialMaskController::HandPositionOn(const engine::GameObject& control, bool up) const {
+  const engine::Rect box = control.GetComponent<engine::RectTransform>()->rect();
+  const float depth = box.height * kTipDepth;
+  const engine::Vec2 onControl{box.center().x, up ? box.y + depth : box.y + box.height - depth};
+  const engine::Vec2 world = control.transform().localToWorld().MapPoint(onControl);
+  const engine::Transform& hand = imgHand->transform();
+  const engine::Vec2 local = hand.parent()->localToWorld().Inverse().value().MapPoint(world);
+  // The anchored position is the local one less where the anchors sit.
+  return local - (hand.localPosition() - handPosition());
+}
+
 void TutorialMaskController::setHandPosition(engine::Vec2 position) {
   engine::RectTransform::Of(*imgHand).setAnchoredPosition(position);
   PlacePulse();

@@ -12,8 +12,8 @@
 #include "economy/wheel/roulette_controller.h"
 #include "engine/animation/animator.h"
 #include "engine/core/scene.h"
-#include "engine/ui/button.h"
 #include "engine/input/input.h"
+#include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "frontend/state/game_state_controller.h"
 #include "screens/hub/game_over_controller.h"
@@ -27,6 +27,7 @@
 #include "screens/tutorial/tutorial_mask_controller.h"
 #include "tests/scenarios/run_player.h"
 #include "tests/scenarios/way_to_exit.h"
+#include "tests/support/screen_geometry.h"
 
 namespace game {
 namespace {
@@ -51,27 +52,6 @@ template <class Host>
 Host* PointingHost() {
   Host* host = FindObjectOfType<Host>();
   return host && Pointing(host->tutorialMask.get()) ? host : nullptr;
-}
-
-// A UI object's rectangle on the screen.
-engine::Rect OnScreen(const engine::GameObject& object) {
-  const engine::Affine toScreen = engine::Canvas::ToScreen(object.transform()).value();
-  const engine::Rect own = object.GetComponent<engine::RectTransform>()->rect();
-  const engine::Vec2 a = toScreen.MapPoint(own.min());
-  const engine::Vec2 b = toScreen.MapPoint(own.max());
-  return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
-}
-
-bool Inside(const engine::Rect& inner, const engine::Rect& outer) {
-  return outer.Contains(inner.min()) && outer.Contains(inner.max());
-}
-
-// A hand's fingertip is its pivot. It rests on the control, and the whole hand is on the screen.
-void ExpectPointsAt(const engine::GameObject& hand, const engine::GameObject& control) {
-  const engine::Vec2 tip = engine::Canvas::ToScreen(hand.transform()).value().MapPoint({});
-  EXPECT_TRUE(OnScreen(control).Contains(tip))
-      << "the fingertip at (" << tip.x << ", " << tip.y << ") misses " << control.name();
-  EXPECT_TRUE(Inside(OnScreen(hand), engine::ScreenRect())) << "the hand on " << control.name();
 }
 
 // Where the pictures go when asked for: CINDER_SCREENSHOTS=docs.
@@ -126,7 +106,8 @@ class TutorialTest : public testing::Test {
     EXPECT_EQ(clip->stateName(), gesture);
     const engine::AudioClip* sound = controller->*which;
     ASSERT_NE(sound, nullptr);
-    EXPECT_TRUE(simulation_.RunUntil([&] { return std::ranges::count(test::PlayingEffects(), sound) > 0; }, 2))
+    EXPECT_TRUE(
+        simulation_.RunUntil([&] { return std::ranges::count(test::PlayingEffects(), sound) > 0; }, 2))
         << gesture;
   }
 
@@ -138,11 +119,12 @@ class TutorialTest : public testing::Test {
   test::RunPlayer run_{simulation_};
 };
 
-// The shapes of screen the game fits, by width over a height of 960: the narrowest phone, a tall one, the phone
-// it was drawn for, a wider one and a tablet.
+// The shapes of screen the game fits, by width over a height of 960: the narrowest phone, a tall one, the
+// phone it was drawn for, a wider one and a tablet.
 class TutorialOnEveryScreenTest : public TutorialTest, public testing::WithParamInterface<float> {};
 
-INSTANTIATE_TEST_SUITE_P(Shapes, TutorialOnEveryScreenTest, testing::Values(432.f, 480.f, 540.f, 600.f, 720.f),
+INSTANTIATE_TEST_SUITE_P(Shapes, TutorialOnEveryScreenTest,
+                         testing::Values(432.f, 480.f, 540.f, 600.f, 720.f),
                          [](const testing::TestParamInfo<float>& shape) {
                            return std::to_string(static_cast<int>(shape.param)) + "Wide";
                          });
@@ -168,7 +150,7 @@ TEST_P(TutorialOnEveryScreenTest, ANewPlayerIsLedThroughEveryStageFromTheFirstLa
     ASSERT_TRUE(run_.WaitForSwipes());
     const engine::GameObject& hand = *Hud().tutorialHands[i];
     ASSERT_TRUE(hand.activeInHierarchy());
-    EXPECT_TRUE(Inside(OnScreen(hand), engine::ScreenRect()));
+    EXPECT_TRUE(test::WhollyOnScreen(hand));
     ExpectGesture(hand, steps[i].gesture, &TutorialHandController::tutorSwipeSound);
     ASSERT_TRUE(run_.SwipeAndLand(steps[i].swipe));
   }
@@ -180,47 +162,50 @@ TEST_P(TutorialOnEveryScreenTest, ANewPlayerIsLedThroughEveryStageFromTheFirstLa
   // Roulette: the stage's results, with its all-dots prize, a tutorial spin, then the hand on the wheel.
   StageResultsController& results = WaitForHand<StageResultsController>();
   EXPECT_EQ(Data().tutorSpins(), 1) << "the exit of this stage counts every dot";
-  ExpectPointsAt(*results.tutorialMask->imgHand, *results.btnPlayRoulette);
+  EXPECT_TRUE(test::PointsAt(*results.tutorialMask->imgHand, *results.btnPlayRoulette));
   Press(*results.btnPlayRoulette, TutorialStage::Spin);
 
   // Spin, PrizeGain, RouletteClose: the tutorial spin is the only one needed.
   RouletteController& wheel = WaitForHand<RouletteController>();
   Snap("tutorial_wheel.png");
   const int freeSpins = Data().freeSpins();
-  ExpectPointsAt(*wheel.tutorialMask->imgHand, *wheel.btnSpinTransform);
+  EXPECT_TRUE(test::PointsAt(*wheel.tutorialMask->imgHand, *wheel.btnSpinTransform));
   Press(*wheel.btnSpinTransform, TutorialStage::PrizeGain);
   EXPECT_EQ(Data().tutorSpins(), 0);
   EXPECT_EQ(Data().freeSpins(), freeSpins);
-  ExpectPointsAt(*WaitForHand<RouletteController>().tutorialMask->imgHand, *wheel.btnSpinTransform);
+  EXPECT_TRUE(
+      test::PointsAt(*WaitForHand<RouletteController>().tutorialMask->imgHand, *wheel.btnSpinTransform));
   Press(*wheel.btnSpinTransform, TutorialStage::RouletteClose);
-  ExpectPointsAt(*WaitForHand<RouletteController>().tutorialMask->imgHand, *wheel.btnCloseTransform);
+  EXPECT_TRUE(
+      test::PointsAt(*WaitForHand<RouletteController>().tutorialMask->imgHand, *wheel.btnCloseTransform));
   Press(*wheel.btnCloseTransform, TutorialStage::ExitStage1);
   ASSERT_TRUE(simulation_.RunUntil([] { return FindObjectOfType<RouletteController>() == nullptr; }));
 
   // ExitStage1: the wheel closes over the results, whose exit leads to the hub.
-  ExpectPointsAt(*WaitForHand<StageResultsController>().tutorialMask->imgHand, *results.btnExit);
+  EXPECT_TRUE(test::PointsAt(*WaitForHand<StageResultsController>().tutorialMask->imgHand, *results.btnExit));
   Press(*results.btnExit, TutorialStage::Shop);
 
   // Shop, BuyShield, Story, SecondStage: the hub's steps.
   GameOverController& hub = WaitForHand<GameOverController>();
   const engine::GameObject& hubHand = *hub.tutorialMask->imgHand;
   Snap("tutorial_shop.png");
-  ExpectPointsAt(hubHand, *hub.btnShop);
+  EXPECT_TRUE(test::PointsAt(hubHand, *hub.btnShop));
   Press(*hub.btnShop, TutorialStage::BuyShield);
   WaitForHand<GameOverController>();
-  const engine::GameObject& buyShield = FindObjectOfType<ShopPowerupsController>()->btnBuyShieldTransform->gameObject();
-  ExpectPointsAt(hubHand, buyShield);
+  const engine::GameObject& buyShield =
+      FindObjectOfType<ShopPowerupsController>()->btnBuyShieldTransform->gameObject();
+  EXPECT_TRUE(test::PointsAt(hubHand, buyShield));
   Press(buyShield, TutorialStage::Story);
   EXPECT_EQ(Data().tutorShields(), 1);
   EXPECT_EQ(Data().pwShieldsCount(), storedShields) << "held for the tutorial";
   WaitForHand<GameOverController>();
-  ExpectPointsAt(hubHand, *hub.btnStory);
+  EXPECT_TRUE(test::PointsAt(hubHand, *hub.btnStory));
   Press(*hub.btnStory, TutorialStage::SecondStage);
   WaitForHand<GameOverController>();
   const int energy = Data().energyCount();
   ButtonArcadeLevelController& second =
       *hub.scrollStoryController->GetComponent<ScrollLevelsController>()->buttonControllerToUnlock();
-  ExpectPointsAt(hubHand, second.gameObject());
+  EXPECT_TRUE(test::PointsAt(hubHand, second.gameObject()));
   Press(second.gameObject(), TutorialStage::UseShield);
   EXPECT_EQ(Data().activeStage(), 1);
 
@@ -234,8 +219,8 @@ TEST_P(TutorialOnEveryScreenTest, ANewPlayerIsLedThroughEveryStageFromTheFirstLa
     const engine::GameObject& onMaze = *Hud().tutorialHands[5];
     ASSERT_TRUE(onButton.activeInHierarchy());
     ASSERT_TRUE(onMaze.activeInHierarchy());
-    ExpectPointsAt(onButton, *Hud().btnShield);
-    EXPECT_TRUE(Inside(OnScreen(onMaze), engine::ScreenRect()));
+    EXPECT_TRUE(test::PointsAt(onButton, *Hud().btnShield));
+    EXPECT_TRUE(test::WhollyOnScreen(onMaze));
     ExpectGesture(onMaze, "double tap", &TutorialHandController::tutorDblClickSound);
   }
   simulation_.Tap(kMiddle);
@@ -254,16 +239,17 @@ TEST_P(TutorialOnEveryScreenTest, ANewPlayerIsLedThroughEveryStageFromTheFirstLa
   // Missions, ClaimReward, CloseMissions. (Coins picked up in the runs went straight to the stored balance.)
   const int storedCoins = Data().coinsCount();
   GameOverController& lastHub = WaitForHand<GameOverController>();
-  ExpectPointsAt(*lastHub.tutorialMask->imgHand, *lastHub.btnMissions);
+  EXPECT_TRUE(test::PointsAt(*lastHub.tutorialMask->imgHand, *lastHub.btnMissions));
   Press(*lastHub.btnMissions, TutorialStage::ClaimReward);
   MissionsController& missions = WaitForHand<MissionsController>();
-  ExpectPointsAt(*missions.tutorialMask->imgHand, *missions.missionsNodes[0]->btnClaimReward);
+  EXPECT_TRUE(test::PointsAt(*missions.tutorialMask->imgHand, *missions.missionsNodes[0]->btnClaimReward));
   Press(*missions.missionsNodes[0]->btnClaimReward, TutorialStage::CloseMissions);
   const int tutorCoins = Data().tutorCoins();
   const int tutorShields = Data().tutorShields();
   EXPECT_GT(tutorCoins, 0) << "the mission's reward at least";
   EXPECT_EQ(Data().coinsCount(), storedCoins) << "tutorial coins stay apart until the end";
-  ExpectPointsAt(*WaitForHand<MissionsController>().tutorialMask->imgHand, *missions.btnCloseTransform);
+  EXPECT_TRUE(
+      test::PointsAt(*WaitForHand<MissionsController>().tutorialMask->imgHand, *missions.btnCloseTransform));
   Press(*missions.btnCloseTransform, TutorialStage::Complete);
 
   // Complete: what the tutorial handed out is the player's now.
@@ -275,19 +261,21 @@ TEST_P(TutorialOnEveryScreenTest, ANewPlayerIsLedThroughEveryStageFromTheFirstLa
   ASSERT_TRUE(simulation_.RunUntil([] { return FindObjectOfType<MissionsController>() == nullptr; }));
   EXPECT_FALSE(lastHub.tutorialMask->gameObject().activeSelf()) << "the hub after the second run";
 
-  // The hub at once: the prize wheel's button comes, the second stage's stars light and the third stage's lock
-  // breaks, with its sound and its burst, which plays once.
+  // The hub at once: the prize wheel's button comes, the second stage's stars light and the third stage's
+  // lock breaks, with its sound and its burst, which plays once.
   const ScrollLevelsController& map = *lastHub.scrollStoryController->GetComponent<ScrollLevelsController>();
   ButtonArcadeLevelController& third = map.Button(2);
   EXPECT_TRUE(third.disabled()) << "before the animation";
   bool lockBroke = false;
   bool burst = false;
-  EXPECT_TRUE(simulation_.RunUntil([&] {
-    const auto sounds = test::PlayingEffects();
-    lockBroke = lockBroke || std::ranges::count(sounds, map.unlockStageAudio) > 0;
-    burst = burst || third.gameObject().FindChild("unlock effect") != nullptr;
-    return !third.disabled();
-  }, 5));
+  EXPECT_TRUE(simulation_.RunUntil(
+      [&] {
+        const auto sounds = test::PlayingEffects();
+        lockBroke = lockBroke || std::ranges::count(sounds, map.unlockStageAudio) > 0;
+        burst = burst || third.gameObject().FindChild("unlock effect") != nullptr;
+        return !third.disabled();
+      },
+      5));
   simulation_.Run(0.5);  // the marker moves over
   EXPECT_TRUE(States().touchesEnabled());
   EXPECT_TRUE(lockBroke);
