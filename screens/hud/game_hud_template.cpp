@@ -12,6 +12,7 @@
 #include "frontend/tween/animator2d.h"
 #include "gameplay/run/game_layer_template.h"
 #include "screens/hud/game_hud_controller.h"
+#include "screens/hud/game_hud_mask_controller.h"
 #include "screens/tutorial/tutorial_hand_controller.h"
 
 namespace game {
@@ -30,6 +31,10 @@ constexpr Vec2 kShieldButtonSize{24, 24};
 constexpr float kNineSlice = 3;
 constexpr Color kTextColor = Color::Hex(0xf7ead0);
 constexpr Color kHeaderTint = Color::Hex(0x73509c);
+constexpr float kCoinLabelX = 11;
+constexpr float kSparkY = -16;  // just under the header's foot
+constexpr float kOuterSparkX = 74;
+constexpr float kInnerSparkX = 66;
 
 Animator2d& Tweened(GameObject& object) {
   return object.AddComponent<Animator2d>();
@@ -71,7 +76,7 @@ void AddIntroPieces(GameObject& root, GameHudController& hud) {
   }
 }
 
-void AddHeader(GameObject& root, GameHudController& hud) {
+void AddHeader(GameObject& root, GameHudController& hud, AddCoinBalance addCoinBalance) {
   engine::Image& header = AddPicture(root, "header", "Sprites/Run/hud_header", {}, kHeaderSize);
   header.sprite = header.sprite.WithBorder(kNineSlice);
   header.color = kHeaderTint;
@@ -93,10 +98,27 @@ void AddHeader(GameObject& root, GameHudController& hud) {
   pause.OnClick.Subscribe(&hud, &GameHudController::BtnPausePressed);
   hud.btnPause = pause.gameObject();
 
+  // The coin, then the balance, which grows to the right.
   GameObject& coins = engine::AddRect(header, "coins", {36, -11}, {30, 10}).gameObject();
-  AddPicture(coins, "coin", "Sprites/Run/hud_coin", {-10, 0});
-  AddNumber(coins, {4, 0}, TextFontSize::Small);
+  AddPicture(coins, "coin", "Sprites/Run/hud_coin")
+      .rectTransform()
+      .Pin({0, 0.5f})
+      .setAnchoredPosition({1, 0});
+  engine::RectTransform::Of(AddNumber(coins, {}, TextFontSize::Small).gameObject())
+      .Pin({0, 0.5f})
+      .setAnchoredPosition({kCoinLabelX, 0});
+  if (addCoinBalance) addCoinBalance(coins);
   hud.blockCoins = coins;
+
+  // Two sparks under each end of the header, flickering against each other.
+  auto& sparks = header.gameObject().AddComponent<GameHudMaskController>();
+  for (std::size_t i = 0; i < 2; ++i) {
+    const float side = i == 0 ? -1.0f : 1.0f;
+    sparks.masksUpTransform[i] =
+        AddPicture(header, "spark", "Sprites/Run/hud_spark", {side * kOuterSparkX, kSparkY}).rectTransform();
+    sparks.masksDownTransform[i] =
+        AddPicture(header, "spark", "Sprites/Run/hud_spark", {side * kInnerSparkX, kSparkY}).rectTransform();
+  }
 }
 
 void AddShieldButton(GameObject& root, GameHudController& hud) {
@@ -229,20 +251,21 @@ void AddTutorial(GameObject& root, GameHudController& hud) {
 
 }  // namespace
 
-void BuildGameHud(GameObject& root) {
+void BuildGameHud(GameObject& root, AddCoinBalance addCoinBalance) {
   root.setName("hud");
   engine::RectTransform::Of(root).Stretch();
   auto& hud = root.AddComponent<GameHudController>();
   hud.gameLayerTemplate = engine::Template(&BuildGameLayer);
   hud.timerSound = engine::LoadAudioClip("Audio/Run/countdown");
   hud.startAudio = engine::LoadAudioClip("Audio/Run/run_start");
+  hud.bgMusic = engine::LoadAudioClip("Audio/story_music");
 
   // Back to front.
   AddIntroPieces(root, hud);
   AddPowerupBars(root, hud);
   AddBanner(root, hud);
   AddShieldButton(root, hud);
-  AddHeader(root, hud);
+  AddHeader(root, hud, addCoinBalance);
   AddCountdown(root, hud);
   AddTutorial(root, hud);
 }
