@@ -111,8 +111,10 @@ class TutorialTest : public testing::Test {
         << gesture;
   }
 
+  // On the phone's shape only, which the pictures of the README show.
   void Snap(const char* name) {
-    if (const auto folder = ScreenshotFolder()) simulation_.Screenshot().Save(*folder / name);
+    const auto folder = ScreenshotFolder();
+    if (folder && engine::ScreenSize() == engine::kScreenSize) simulation_.Screenshot().Save(*folder / name);
   }
 
   test::Simulation simulation_;
