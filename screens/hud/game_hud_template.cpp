@@ -32,7 +32,8 @@ constexpr float kNineSlice = 3;
 constexpr Color kTextColor = Color::Hex(0xf7ead0);
 constexpr Color kHeaderTint = Color::Hex(0x73509c);
 constexpr float kCoinLabelX = 11;
-constexpr float kSparkY = -24;  // under the header's foot, clear of the pause button and the stars that hang from it
+// Under the header's foot, clear of the pause button and the stars that hang from it.
+constexpr float kSparkY = -24;
 constexpr float kOuterSparkX = 74;
 constexpr float kInnerSparkX = 66;
 
