@@ -191,18 +191,18 @@ struct Gesture {
 constexpr int kSwipeFrames = 10;
 constexpr float kSwipeFrameRate = 12;
 constexpr std::size_t kSwipeSoundFrame = 2;
-constexpr Gesture kSwipeRight{"swipe right",    "Sprites/Run/hud_hand_swipe_right",
-                              kSwipeFrames,     kSwipeFrameRate,
-                              kSwipeSoundFrame, &TutorialHandController::PlaySwipeSound};
-constexpr Gesture kSwipeUp{"swipe up",       "Sprites/Run/hud_hand_swipe_up",
-                           kSwipeFrames,     kSwipeFrameRate,
-                           kSwipeSoundFrame, &TutorialHandController::PlaySwipeSound};
-constexpr Gesture kSwipeLeft{"swipe left",     "Sprites/Run/hud_hand_swipe_left",
-                             kSwipeFrames,     kSwipeFrameRate,
-                             kSwipeSoundFrame, &TutorialHandController::PlaySwipeSound};
-constexpr Gesture kSwipeDown{"swipe down",     "Sprites/Run/hud_hand_swipe_down",
-                             kSwipeFrames,     kSwipeFrameRate,
-                             kSwipeSoundFrame, &TutorialHandController::PlaySwipeSound};
+
+constexpr Gesture Swipe(std::string_view clip, std::string_view strip) {
+  return {
+      clip, strip, kSwipeFrames, kSwipeFrameRate, kSwipeSoundFrame, &TutorialHandController::PlaySwipeSound};
+}
+
+constexpr Gesture kSwipes[] = {
+    Swipe("swipe right", "Sprites/Run/hud_hand_swipe_right"),
+    Swipe("swipe up", "Sprites/Run/hud_hand_swipe_up"),
+    Swipe("swipe left", "Sprites/Run/hud_hand_swipe_left"),
+    Swipe("swipe down", "Sprites/Run/hud_hand_swipe_down"),
+};
 constexpr Gesture kDoubleTap{
     "double tap", "Sprites/Run/hud_hand_double_tap", 8, 10, 1, &TutorialHandController::PlayDblClickSound};
 // On the shield button the hand only presses; the double tap beside it is what sounds.
@@ -242,8 +242,7 @@ void AddTutorial(GameObject& root, GameHudController& hud) {
   shade.takesTouches = false;
   Tweened(shade.gameObject());
   // Hands 0-3 for the controls, in the order the run asks for them; 4 and 5 together for the shield.
-  for (const Gesture* swipe : {&kSwipeRight, &kSwipeUp, &kSwipeLeft, &kSwipeDown})
-    AddHand(overlay, hud, *swipe, kSwipePlace);
+  for (const Gesture& swipe : kSwipes) AddHand(overlay, hud, swipe, kSwipePlace);
   engine::Image& onButton = AddHand(overlay, hud, kTap, {});
   onButton.rectTransform().Pin(kBottomLeft).setPivot(kFingertip);
   onButton.rectTransform().setAnchoredPosition(kShieldTip);
