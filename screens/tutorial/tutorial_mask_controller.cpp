@@ -1,5 +1,7 @@
 #include "screens/tutorial/tutorial_mask_controller.h"
 
+#include <optional>
+
 #include "engine/core/field_check.h"
 #include "engine/core/routine.h"
 #include "engine/ui/image.h"
@@ -30,9 +32,11 @@ engine::Vec2 TutorialMaskController::HandPositionOn(const engine::GameObject& co
   const engine::Vec2 onControl{box.center().x, up ? box.y + depth : box.y + box.height - depth};
   const engine::Vec2 world = control.transform().localToWorld().MapPoint(onControl);
   const engine::Transform& hand = imgHand->transform();
-  const engine::Vec2 local = hand.parent()->localToWorld().Inverse().value().MapPoint(world);
+  // An overlay squashed flat (a popup still growing from nothing) has no place to give; the hand stays.
+  const std::optional<engine::Affine> toOverlay = hand.parent()->localToWorld().Inverse();
+  if (!toOverlay) return handPosition();
   // The anchored position is the local one less where the anchors sit.
-  return local - (hand.localPosition() - handPosition());
+  return toOverlay->MapPoint(world) - (hand.localPosition() - handPosition());
 }
 
 void TutorialMaskController::setHandPosition(engine::Vec2 position) {
