@@ -3,6 +3,7 @@
 #include "ads/publisher/demo_hao_ping_controller.h"
 #include "ads/publisher/dialog_mgr.h"
 #include "ads/publisher/zizivir.h"
+#include "economy/block_coins_controller.h"
 #include "economy/coin_counter_template.h"
 #include "economy/energy/energy_counter_template.h"
 #include "economy/energy/energy_refill_template.h"
@@ -84,6 +85,13 @@ void BuildHub(GameObject& root) {
                         }});
 }
 
+void BuildHud(GameObject& root) {
+  BuildGameHud(root, [](GameObject& coinBlock) {
+    // The balance grows to the right of the coin; the header has no room to make for a plus button.
+    coinBlock.AddComponent<BlockCoinsController>().alignComponentsAroundLabel = false;
+  });
+}
+
 void BuildRevive(GameObject& root) {
   BuildSaveGamePopup(root, [](engine::Parent parent, engine::Vec2 at) { AddCoinCounter(parent, at); });
 }
@@ -104,7 +112,7 @@ void AddStateMachine(GameObject& root, GameObject& canvas) {
   states.buyAudio = engine::LoadAudioClip("Audio/buy");
 
   states.mainMenuScreenTemplate = engine::Template(&BuildTitleScreen);
-  states.gameHudTemplate = engine::Template(&BuildGameHud);
+  states.gameHudTemplate = engine::Template(&BuildHud);
   states.gameOverScreenTemplate = engine::Template(&BuildHub);
   states.stageInfoTemplate = engine::Template(&BuildStageInfoPopup);
   states.newLevelPopupTemplate = engine::Template(&BuildNewLevelPopup);

@@ -16,7 +16,6 @@ namespace {
 
 constexpr float kLevelFill = 0.1f;
 constexpr double kTutorialDelay = 0.3;
-constexpr engine::Vec2 kShieldHandOffset{54, 44};
 
 GameStateController& States() {
   return *GameStateController::instance;
@@ -271,10 +270,10 @@ void ShopPowerupsController::OnDisable() {
 engine::Routine ShopPowerupsController::HighlightShieldLater() {
   co_await engine::WaitForSeconds(kTutorialDelay);
   if (!goController) co_return;
-  const engine::Rect& hub = engine::RectTransform::Of(goController->gameObject()).rect();
   // The whole row goes above the dimming: its buy button is what the player is to press.
-  goController->HighlightBtn(blockShieldTransform->transform(), true, true,
-                             {kShieldHandOffset.x - hub.width / 2, kShieldHandOffset.y - hub.height / 2});
+  goController->HighlightBtn(
+      blockShieldTransform->transform(), true, true,
+      goController->tutorialMask->HandPositionOn(btnBuyShieldTransform->gameObject(), true));
 }
 
 void ShopPowerupsController::BtnDown() {

@@ -304,13 +304,12 @@ void RouletteController::CloseAction(int /*closeCode*/) {
   OnClosed.Raise(0);
 }
 
-void RouletteController::HighlightBtn(const ObjectRef& btn, bool highlight, bool directionUp, float offset,
-                                      bool fade) {
+void RouletteController::HighlightBtn(const ObjectRef& btn, bool highlight, bool directionUp, bool fade) {
   // Callers that end a highlight put the button back first.
   if (!tutorialMask) return;
   if (!highlight) return tutorialMask->FadeOut();
-  const engine::Vec2 at = engine::RectTransform::Of(*btn).anchoredPosition();
-  tutorialMask->Highlight(btn->transform(), directionUp, at + engine::Vec2{0, 2 + offset}, fade);
+  tutorialMask->Highlight(btn->transform(), directionUp, tutorialMask->HandPositionOn(*btn, directionUp),
+                          fade);
 }
 
 // ---- Spinning ----
@@ -580,9 +579,9 @@ engine::Routine RouletteController::ShowContent(int contentIndex) {
   if (stage == TutorialStage::RouletteClose || stage == TutorialStage::PrizeGain ||
       stage == TutorialStage::Spin) {
     co_await engine::WaitForSeconds(0.2);
-    if (stage == TutorialStage::Spin) HighlightBtn(btnSpinTransform, true, true, 0);
-    if (stage == TutorialStage::PrizeGain) HighlightBtn(btnSpinTransform, true, false, 24, false);
-    if (stage == TutorialStage::RouletteClose) HighlightBtn(btnCloseTransform, true, false, 21);
+    if (stage == TutorialStage::Spin) HighlightBtn(btnSpinTransform, true, true);
+    if (stage == TutorialStage::PrizeGain) HighlightBtn(btnSpinTransform, true, false, false);
+    if (stage == TutorialStage::RouletteClose) HighlightBtn(btnCloseTransform, true, false);
   }
 }
 

@@ -124,9 +124,8 @@ class RouletteController : public PopupController {
   void UseSpin();
   void ProcessPrize(int prizeIndex);
   void DrawWheel();
-  // The hand stands `offset` above the control's middle, which it points at from below or from above.
-  void HighlightBtn(const ObjectRef& btn, bool highlight, bool directionUp = true, float offset = 0,
-                    bool fade = true);
+  // The hand points at the control from below or from above.
+  void HighlightBtn(const ObjectRef& btn, bool highlight, bool directionUp = true, bool fade = true);
 
   engine::Routine ShowContent(int contentIndex);
   engine::Routine HideContent(int actionIndex);

@@ -14,6 +14,7 @@
 #include "frontend/state/game_state_controller.h"
 #include "frontend/tween/animator2d.h"
 #include "screens/map/scroll_levels_controller.h"
+#include "screens/missions/missions_controller.h"
 
 namespace game {
 namespace {
@@ -205,7 +206,8 @@ void GameOverController::BtnMissionsPressed() {
     dm_->setTutorialStage(TutorialStage::ClaimReward);
     btnMissions->transform().SetParent(&blockTopTransform->transform());
     HighlightBtn(btnMissions->transform(), false, false, {});
-    // The missions popup raises its own closing event once it exists.
+    // The popup's close ends the tutorial; the hub shows then what the tutorial kept back.
+    MissionsController::OnClosed.Subscribe(this, &GameOverController::AnimateSecondStage);
   }
   States().ShowMissions();
 }
@@ -299,6 +301,7 @@ void GameOverController::OnDisable() {
   DataManager::OnMaskUnlocked.Unsubscribe(this, &GameOverController::MaskUnlocked);
   DataManager::OnMissionComplete.Unsubscribe(this, &GameOverController::UpdateMissionsCount);
   MyGameAdsManager::Instance().CloseBanner();
+  MissionsController::OnClosed.Unsubscribe(this, &GameOverController::AnimateSecondStage);
   if (AdsManager* ads = AdsManager::Instance()) {
     ads->OnPlaceFinished.Unsubscribe(this, &GameOverController::OnAdPlaceFinished);
   }
@@ -454,13 +457,14 @@ engine::Routine GameOverController::UpdateScore() {
     lblNewBestTransform = nullptr;
   }
 
+  // The missions button hangs from the header, so the hand points up at it; the tabs stand on the screen's
+  // foot, so it points down at them.
   const TutorialStage stage = dm_->tutorialStage();
-  const engine::Vec2 size = engine::RectTransform::Of(gameObject()).rect().size();
   if (stage == TutorialStage::Missions) {
-    HighlightBtn(btnMissions->transform(), true, true, {-size.x / 2 + 15, size.y / 2 - 36});
+    HighlightBtn(btnMissions->transform(), true, true, tutorialMask->HandPositionOn(*btnMissions, true));
     States().setTouchesEnabled(true);
   } else if (stage == TutorialStage::Shop) {
-    HighlightBtn(btnShop->transform(), true, false, {-size.x / 3, -size.y / 2 + 33});
+    HighlightBtn(btnShop->transform(), true, false, tutorialMask->HandPositionOn(*btnShop, false));
     States().setTouchesEnabled(true);
   } else {
     EnableTouchesOrShowScreens();
@@ -580,7 +584,7 @@ void GameOverController::UpdateMissionsCount(int /*slot*/) {
 
 void GameOverController::HighlightBtn(engine::Transform& btn, bool highlight, bool directionUp,
                                       engine::Vec2 offset) {
-  // The hub's hand stands at a fixed place in its own frame, which the overlay fills.
+  // The offset is the hand's place in the hub's own frame, which the overlay fills.
   if (highlight) return tutorialMask->Highlight(btn, directionUp, offset);
   tutorialMask->FadeOut();
 }
@@ -591,11 +595,11 @@ void GameOverController::HighlightBtnStory() {
 
 engine::Routine GameOverController::HighlightStoryLater() {
   co_await engine::WaitForSeconds(kHighlightStoryDelay);
-  const float height = engine::RectTransform::Of(gameObject()).rect().height;
-  HighlightBtn(btnStory->transform(), true, false, {0, -height / 2 + 33});
+  HighlightBtn(btnStory->transform(), true, false, tutorialMask->HandPositionOn(*btnStory, false));
 }
 
 void GameOverController::AnimateSecondStage(int /*param*/) {
+  MissionsController::OnClosed.Unsubscribe(this, &GameOverController::AnimateSecondStage);
   if (dm_->tutorialStage() != TutorialStage::Complete) return;
   UpdateGreenButtons();
   AnimateNewStage();

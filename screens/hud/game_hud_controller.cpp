@@ -3,6 +3,8 @@
 #include <cmath>
 #include <string>
 
+#include "ads/publisher/my_game_ads_manager.h"
+#include "ads/publisher/zizivir.h"
 #include "data/data_manager.h"
 #include "engine/core/scene.h"
 #include "engine/ui/rect_transform.h"
@@ -95,12 +97,16 @@ void GameHudController::OnEnable() {
   } else {
     DataManager::OnStarsChanged.Subscribe(this, &GameHudController::UpdateStars);
   }
+  MyGameAdsManager::Instance().ShowBanner(BannerType::Bottom);
+  if (Zizivir::instance) Zizivir::instance->ShowGame();
 }
 
 void GameHudController::OnDisable() {
   DataManager::OnScoreChanged.Unsubscribe(this, &GameHudController::UpdateLblScore);
   GameController::OnScoreMultiplierChanged.Unsubscribe(this, &GameHudController::UpdateLblMultiplier);
   DataManager::OnStarsChanged.Unsubscribe(this, &GameHudController::UpdateStars);
+  MyGameAdsManager::Instance().CloseBanner();
+  if (Zizivir::instance) Zizivir::instance->CloseGame();
 }
 
 void GameHudController::OnDestroy() {

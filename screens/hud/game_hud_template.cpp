@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/animation/animator.h"
 #include "engine/audio/audio.h"
 #include "engine/core/scene.h"
 #include "engine/graphics/sprites.h"
@@ -11,6 +12,8 @@
 #include "frontend/tween/animator2d.h"
 #include "gameplay/run/game_layer_template.h"
 #include "screens/hud/game_hud_controller.h"
+#include "screens/hud/game_hud_mask_controller.h"
+#include "screens/tutorial/tutorial_hand_controller.h"
 
 namespace game {
 namespace {
@@ -24,9 +27,15 @@ constexpr Vec2 kBottomLeft{0, 0};
 constexpr Vec2 kHeaderSize{160, 22};
 constexpr Vec2 kBarSize{56, 8};
 constexpr Vec2 kTimerSize{48, 34};
+constexpr Vec2 kShieldButtonSize{24, 24};
 constexpr float kNineSlice = 3;
 constexpr Color kTextColor = Color::Hex(0xf7ead0);
 constexpr Color kHeaderTint = Color::Hex(0x73509c);
+constexpr float kCoinLabelX = 11;
+// Under the header's foot, clear of the pause button and the stars that hang from it.
+constexpr float kSparkY = -24;
+constexpr float kOuterSparkX = 74;
+constexpr float kInnerSparkX = 66;
 
 Animator2d& Tweened(GameObject& object) {
   return object.AddComponent<Animator2d>();
@@ -68,7 +77,7 @@ void AddIntroPieces(GameObject& root, GameHudController& hud) {
   }
 }
 
-void AddHeader(GameObject& root, GameHudController& hud) {
+void AddHeader(GameObject& root, GameHudController& hud, AddCoinBalance addCoinBalance) {
   engine::Image& header = AddPicture(root, "header", "Sprites/Run/hud_header", {}, kHeaderSize);
   header.sprite = header.sprite.WithBorder(kNineSlice);
   header.color = kHeaderTint;
@@ -90,15 +99,32 @@ void AddHeader(GameObject& root, GameHudController& hud) {
   pause.OnClick.Subscribe(&hud, &GameHudController::BtnPausePressed);
   hud.btnPause = pause.gameObject();
 
+  // The coin, then the balance, which grows to the right.
   GameObject& coins = engine::AddRect(header, "coins", {36, -11}, {30, 10}).gameObject();
-  AddPicture(coins, "coin", "Sprites/Run/hud_coin", {-10, 0});
-  AddNumber(coins, {4, 0}, TextFontSize::Small);
+  AddPicture(coins, "coin", "Sprites/Run/hud_coin")
+      .rectTransform()
+      .Pin({0, 0.5f})
+      .setAnchoredPosition({1, 0});
+  engine::RectTransform::Of(AddNumber(coins, {}, TextFontSize::Small).gameObject())
+      .Pin({0, 0.5f})
+      .setAnchoredPosition({kCoinLabelX, 0});
+  if (addCoinBalance) addCoinBalance(coins);
   hud.blockCoins = coins;
+
+  // Two sparks under each end of the header, flickering against each other.
+  auto& sparks = header.gameObject().AddComponent<GameHudMaskController>();
+  for (std::size_t i = 0; i < 2; ++i) {
+    const float side = i == 0 ? -1.0f : 1.0f;
+    sparks.masksUpTransform[i] =
+        AddPicture(header, "spark", "Sprites/Run/hud_spark", {side * kOuterSparkX, kSparkY}).rectTransform();
+    sparks.masksDownTransform[i] =
+        AddPicture(header, "spark", "Sprites/Run/hud_spark", {side * kInnerSparkX, kSparkY}).rectTransform();
+  }
 }
 
 void AddShieldButton(GameObject& root, GameHudController& hud) {
-  engine::Button& shield =
-      engine::AddButton(root, "shield", engine::LoadSprite("Sprites/Run/hud_shield_button"), {}, {24, 24});
+  engine::Button& shield = engine::AddButton(
+      root, "shield", engine::LoadSprite("Sprites/Run/hud_shield_button"), {}, kShieldButtonSize);
   engine::RectTransform::Of(shield.gameObject()).Pin(kBottomLeft);
   shield.OnDown.Subscribe(&hud, &GameHudController::BtnDown);
   shield.OnClick.Subscribe(&hud, &GameHudController::BtnShieldPressed);
@@ -152,6 +178,61 @@ void AddCountdown(GameObject& root, GameHudController& hud) {
   hud.lblTimer = digit.gameObject();
 }
 
+// One of the run's tutorial hands: a looping clip of its gesture, whose events sound it.
+struct Gesture {
+  std::string_view clip;
+  std::string_view strip;
+  int frames;
+  float frameRate;
+  std::size_t soundFrame;  // where the finger starts to move or presses
+  void (TutorialHandController::*sound)();
+};
+
+constexpr int kSwipeFrames = 10;
+constexpr float kSwipeFrameRate = 12;
+constexpr std::size_t kSwipeSoundFrame = 2;
+
+constexpr Gesture Swipe(std::string_view clip, std::string_view strip) {
+  return {
+      clip, strip, kSwipeFrames, kSwipeFrameRate, kSwipeSoundFrame, &TutorialHandController::PlaySwipeSound};
+}
+
+constexpr Gesture kSwipes[] = {
+    Swipe("swipe right", "Sprites/Run/hud_hand_swipe_right"),
+    Swipe("swipe up", "Sprites/Run/hud_hand_swipe_up"),
+    Swipe("swipe left", "Sprites/Run/hud_hand_swipe_left"),
+    Swipe("swipe down", "Sprites/Run/hud_hand_swipe_down"),
+};
+constexpr Gesture kDoubleTap{
+    "double tap", "Sprites/Run/hud_hand_double_tap", 8, 10, 1, &TutorialHandController::PlayDblClickSound};
+// On the shield button the hand only presses; the double tap beside it is what sounds.
+constexpr Gesture kTap{"tap", "Sprites/Run/hud_hand", 2, 3, 0, nullptr};
+
+// The swipes are shown in the lower middle, clear of the header and of the shield button.
+constexpr Vec2 kSwipePlace{0, -60};
+constexpr Vec2 kDoubleTapPlace{24, -40};
+// The fingertip, as a share of the 14 x 18 hand: the pivot of a hand that points at something.
+constexpr Vec2 kFingertip{4.5f / 14, 1};
+// A little above the button's middle, as the fingertip lies two pixels under the picture's top.
+constexpr Vec2 kShieldTip = GameHudController::kShieldShown + kShieldButtonSize / 2 + Vec2{0, 2};
+
+engine::Image& AddHand(engine::RectTransform& overlay, GameHudController& hud, const Gesture& gesture,
+                       Vec2 at) {
+  const std::vector<engine::Sprite> frames = engine::LoadStrip(gesture.strip, gesture.frames);
+  engine::Image& hand =
+      engine::AddImage(overlay, gesture.clip, frames.empty() ? engine::Sprite{} : frames[0], at);
+  hand.takesTouches = false;
+  auto& sounds = hand.gameObject().AddComponent<TutorialHandController>();
+  sounds.tutorSwipeSound = engine::LoadAudioClip("Audio/Run/tutorial_swipe");
+  sounds.tutorDblClickSound = engine::LoadAudioClip("Audio/Run/tutorial_double_tap");
+  engine::Animator::State state{
+      .name = std::string(gesture.clip), .frames = frames, .frameRate = gesture.frameRate};
+  if (gesture.sound) state.events = {{gesture.soundFrame, {&sounds, gesture.sound}}};
+  hand.gameObject().AddComponent<engine::Animator>().states = {std::move(state)};
+  hud.tutorialHands.emplace_back(hand.gameObject());
+  return hand;
+}
+
 void AddTutorial(GameObject& root, GameHudController& hud) {
   engine::RectTransform& overlay = engine::AddStretched(root, "tutorial");
   hud.tutorialTransform = overlay;
@@ -160,33 +241,31 @@ void AddTutorial(GameObject& root, GameHudController& hud) {
   engine::Image& shade = engine::AddCover(mask, "shade", Color::Black().WithAlpha(0));
   shade.takesTouches = false;
   Tweened(shade.gameObject());
-  // Right, up, left, down, then the shield button (hands 4 and 5 together).
-  const Vec2 places[] = {{30, -20}, {0, 10}, {-30, -20}, {0, -50}, {-50, -100}, {-50, -100}};
-  const auto frames = engine::LoadStrip("Sprites/Run/hud_hand", 2);
-  for (const Vec2 at : places) {
-    engine::Image& hand =
-        engine::AddImage(overlay, "hand", frames.empty() ? engine::Sprite{} : frames[0], at);
-    hand.takesTouches = false;
-    hud.tutorialHands.emplace_back(hand.gameObject());
-  }
+  // Hands 0-3 for the controls, in the order the run asks for them; 4 and 5 together for the shield.
+  for (const Gesture& swipe : kSwipes) AddHand(overlay, hud, swipe, kSwipePlace);
+  engine::Image& onButton = AddHand(overlay, hud, kTap, {});
+  onButton.rectTransform().Pin(kBottomLeft).setPivot(kFingertip);
+  onButton.rectTransform().setAnchoredPosition(kShieldTip);
+  AddHand(overlay, hud, kDoubleTap, kDoubleTapPlace).rectTransform().setPivot(kFingertip);
 }
 
 }  // namespace
 
-void BuildGameHud(GameObject& root) {
+void BuildGameHud(GameObject& root, AddCoinBalance addCoinBalance) {
   root.setName("hud");
   engine::RectTransform::Of(root).Stretch();
   auto& hud = root.AddComponent<GameHudController>();
   hud.gameLayerTemplate = engine::Template(&BuildGameLayer);
   hud.timerSound = engine::LoadAudioClip("Audio/Run/countdown");
   hud.startAudio = engine::LoadAudioClip("Audio/Run/run_start");
+  hud.bgMusic = engine::LoadAudioClip("Audio/story_music");
 
   // Back to front.
   AddIntroPieces(root, hud);
   AddPowerupBars(root, hud);
   AddBanner(root, hud);
   AddShieldButton(root, hud);
-  AddHeader(root, hud);
+  AddHeader(root, hud, addCoinBalance);
   AddCountdown(root, hud);
   AddTutorial(root, hud);
 }

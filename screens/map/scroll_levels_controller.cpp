@@ -158,8 +158,9 @@ engine::Routine ScrollLevelsController::AnimateStage(float delay) {
   }
 
   if (dm_->tutorialStage() == TutorialStage::SecondStage && buttonToUnlock_) {
-    const float width = engine::RectTransform::Of(goController->gameObject()).rect().width;
-    goController->HighlightBtn(buttonToUnlock_->transform(), true, true, {-width / 2 + 21, -33});
+    goController->HighlightBtn(
+        buttonToUnlock_->transform(), true, true,
+        goController->tutorialMask->HandPositionOn(buttonToUnlock_->gameObject(), true));
   } else if (animateLastStage == 1) {
     goController->BtnPlayLevelPressed(dm_->lastUnlockedStage());
   } else {

@@ -8,6 +8,7 @@
 #include "screens/hub/game_over_controller.h"
 #include "screens/map/button_arcade_level_controller.h"
 #include "screens/map/scroll_levels_controller.h"
+#include "screens/map/unlock_effect_controller.h"
 
 namespace game {
 namespace {
@@ -22,6 +23,7 @@ constexpr Color kLineOpenColor = Color::Hex(0xf0382b);
 constexpr Color kLineLockedColor = Color::Hex(0x33204d);
 constexpr float kLineThickness = 2;
 constexpr float kButtonSize = 16;
+constexpr float kBurstFrameRate = 16;
 
 engine::Image& AddPicture(engine::Parent parent, std::string_view name, std::string_view path,
                           Vec2 position = {}) {
@@ -32,11 +34,17 @@ engine::Image& AddPicture(engine::Parent parent, std::string_view name, std::str
 
 GameObject& NewUnlockEffect() {
   GameObject& root = engine::NewTemplate("unlock effect");
+  auto& effect = root.AddComponent<UnlockEffectController>();
   const std::vector<engine::Sprite> frames = engine::LoadStrip("Sprites/Hub/lock_burst", 5);
   engine::Image& image = engine::AddImage(root, "burst", frames.front());
   image.takesTouches = false;
   auto& animator = image.gameObject().AddComponent<engine::Animator>();
-  animator.states = {{"burst", frames, 16}};
+  // Once through; the event past the last frame is the clip's end.
+  animator.states = {{.name = "burst",
+                      .frames = frames,
+                      .frameRate = kBurstFrameRate,
+                      .loop = false,
+                      .events = {{frames.size(), {&effect, &UnlockEffectController::BurstEnded}}}}};
   return root;
 }
 

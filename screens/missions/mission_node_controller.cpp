@@ -89,7 +89,7 @@ void MissionNodeController::BtnClaimRewardPressed() {
     dm.setTutorialStage(TutorialStage::CloseMissions);
     if (mController) {
       transform().SetParent(&mController->blockLeft->transform());
-      mController->HighlightBtn(transform(), false, 0, 0);
+      mController->HighlightBtn(transform(), false);
     }
   }
   btnClaimReward->GetComponent<engine::Button>()->interactable = false;

@@ -66,7 +66,7 @@ void MissionsController::Shown() {
 
 engine::Routine MissionsController::ShowTutorialStep() {
   co_await engine::WaitForSeconds(0.3);
-  HighlightBtn(missionsNodes[0]->transform(), true, 47, -11);
+  HighlightBtn(missionsNodes[0]->transform(), true);
   States().setTouchesEnabled(true);
 }
 
@@ -92,20 +92,22 @@ engine::Routine MissionsController::ChangeRows(engine::Handle<MissionNodeControl
   if (oldRow) engine::Destroy(oldRow->gameObject());
   if (dm_->tutorialStage() == TutorialStage::CloseMissions) {
     co_await engine::WaitForSeconds(0.2);
-    HighlightBtn(btnCloseTransform->transform(), true, 0, -10);
+    HighlightBtn(btnCloseTransform->transform(), true);
   }
   States().setTouchesEnabled(true);
 }
 
-void MissionsController::HighlightBtn(engine::Transform& btn, bool highlight, float offsetX, float offsetY) {
+void MissionsController::HighlightBtn(engine::Transform& btn, bool highlight) {
   // A row lights its frame while it is pointed at; the close button keeps its face.
-  if (btn.gameObject().GetComponent<MissionNodeController>()) {
+  const auto* row = btn.gameObject().GetComponent<MissionNodeController>();
+  if (row) {
     if (auto* image = btn.gameObject().GetComponent<engine::Image>()) image->setEnabled(highlight);
   }
   if (!tutorialMask) return;
   if (!highlight) return tutorialMask->FadeOut();
-  const engine::Vec2 at = engine::RectTransform::Of(btn.gameObject()).anchoredPosition();
-  tutorialMask->Highlight(btn, tutorialMask->directionUp(), at + engine::Vec2{offsetX, offsetY});
+  const engine::GameObject& target = row && row->btnClaimReward ? *row->btnClaimReward : btn.gameObject();
+  const bool up = tutorialMask->directionUp();
+  tutorialMask->Highlight(btn, up, tutorialMask->HandPositionOn(target, up));
 }
 
 void MissionsController::BtnClosePressed() {
@@ -113,7 +115,7 @@ void MissionsController::BtnClosePressed() {
   if (dm_->tutorialStage() == TutorialStage::CloseMissions) {
     dm_->setTutorialStage(TutorialStage::Complete);
     btnCloseTransform->transform().SetParent(&blockRight->transform());
-    HighlightBtn(btnCloseTransform->transform(), false, 0, 0);
+    HighlightBtn(btnCloseTransform->transform(), false);
     dm_->TrackEvent(Events::EVENT_ACTION_REACHED_LEVEL, "0001", 0);
     dm_->TrackEvent(Events::EVENT_ACTION_TUTORIAL_FINISHED, {}, 0);
   }

@@ -26,8 +26,9 @@ class MissionsController : public PopupController {
 
   void BtnClosePressed();
   void UpdateMission(int mIndex);
-  // The tutorial's pointer at a control; the control goes above the dimming.
-  void HighlightBtn(engine::Transform& btn, bool highlight, float offsetX, float offsetY);
+  // The tutorial's pointer at a control; the control goes above the dimming. A row is pointed at by its claim
+  // button, which is what the player is to press.
+  void HighlightBtn(engine::Transform& btn, bool highlight);
 
   // Set by the template.
   ObjectRef nodeMissionTemplate;

@@ -16,7 +16,6 @@ namespace game {
 namespace {
 
 constexpr float kSideX = 200;
-constexpr engine::Vec2 kHandOffset{0, 2};
 
 GameStateController& States() {
   return *GameStateController::instance;
@@ -216,9 +215,8 @@ void StageResultsController::HighlightBtn(const ObjectRef& button, bool highligh
   if (!button || !tutorialMask) return;
   if (highlight) {
     highlightedParent_ = button->transform().parent();
-    tutorialMask->Highlight(button->transform(), tutorialMask->directionUp(), {});
-    // The hand's place comes from the button's place above the dimming.
-    tutorialMask->setHandPosition(engine::RectTransform::Of(*button).anchoredPosition() + kHandOffset);
+    const bool up = tutorialMask->directionUp();
+    tutorialMask->Highlight(button->transform(), up, tutorialMask->HandPositionOn(*button, up));
   } else {
     if (highlightedParent_) button->transform().SetParent(highlightedParent_.get(), true);
     highlightedParent_ = nullptr;

@@ -1,5 +1,7 @@
 #include "screens/tutorial/tutorial_mask_controller.h"
 
+#include <optional>
+
 #include "engine/core/field_check.h"
 #include "engine/core/routine.h"
 #include "engine/ui/image.h"
@@ -22,6 +24,19 @@ engine::Image& ImageOf(const engine::GameObject& object) {
 
 engine::Vec2 TutorialMaskController::handPosition() const {
   return engine::RectTransform::Of(*imgHand).anchoredPosition();
+}
+
+engine::Vec2 TutorialMaskController::HandPositionOn(const engine::GameObject& control, bool up) const {
+  const engine::Rect box = control.GetComponent<engine::RectTransform>()->rect();
+  const float depth = box.height * kTipDepth;
+  const engine::Vec2 onControl{box.center().x, up ? box.y + depth : box.y + box.height - depth};
+  const engine::Vec2 world = control.transform().localToWorld().MapPoint(onControl);
+  const engine::Transform& hand = imgHand->transform();
+  // An overlay squashed flat (a popup still growing from nothing) has no place to give; the hand stays.
+  const std::optional<engine::Affine> toOverlay = hand.parent()->localToWorld().Inverse();
+  if (!toOverlay) return handPosition();
+  // The anchored position is the local one less where the anchors sit.
+  return toOverlay->MapPoint(world) - (hand.localPosition() - handPosition());
 }
 
 void TutorialMaskController::setHandPosition(engine::Vec2 position) {

@@ -16,8 +16,15 @@ class TutorialMaskController : public engine::Component {
   static constexpr float kDimAlpha = 0.5f;
   static constexpr float kAnimationAlpha = 0.7f;
 
+  // How far into a control the fingertip goes, as a share of the control's height from the side the hand
+  // comes from: on the control whatever its size, and clear of most of it.
+  static constexpr float kTipDepth = 1.0f / 3;
+
   // The hand's anchored position in the overlay: where its fingertip is.
   engine::Vec2 handPosition() const;
+  // The hand position that puts the fingertip on the control, the hand pointing up from below it or down
+  // from above it. Wherever the control is laid out, on any shape of screen.
+  engine::Vec2 HandPositionOn(const engine::GameObject& control, bool up) const;
   void setHandPosition(engine::Vec2 position);
   void setHandWorldPosition(engine::Vec2 position);
   bool directionUp() const { return directionUp_; }

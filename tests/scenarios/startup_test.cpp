@@ -104,7 +104,8 @@ TEST_F(StartupTest, AFirstLaunchLeadsThroughTheTitleIntoTheTutorial) {
   EXPECT_NEAR(SecondsUntil([] { return state() != GameState::MainMenu; }), 0.72, kTwoFrames);
   EXPECT_EQ(state(), GameState::GameActive);
   EXPECT_EQ(DataManager::Instance()->activeStage(), 0);
-  EXPECT_EQ(music().volume(), 0);
+  EXPECT_EQ(music().clip(), LoadAudioClip("Audio/story_music")) << "the title's music gave way to the run's";
+  EXPECT_LT(music().volume(), 0.01f) << "which fades in";
   EXPECT_THAT(platform_.events, ElementsAre("tutorial_started  0", "stage_started 0001 1"));
   EXPECT_THAT(test::ShownTexts(), Not(Contains("點擊開始遊戲")));
   EXPECT_THAT(log.lines(), ElementsAre("StartGame", "Player ResetState"));

@@ -21,6 +21,7 @@
 #include "screens/missions/missions_controller.h"
 #include "screens/results/stage_results_controller.h"
 #include "tests/support/game_driver.h"
+#include "tests/support/screen_geometry.h"
 
 namespace game {
 namespace {
@@ -39,19 +40,6 @@ DataManager& Data() {
 
 float Alpha(const GameObject& object) {
   return object.GetComponent<engine::Image>()->color.a;
-}
-
-Vec2 Anchored(const GameObject& object) {
-  return engine::RectTransform::Of(const_cast<GameObject&>(object)).anchoredPosition();
-}
-
-void ExpectNear(Vec2 actual, Vec2 expected) {
-  EXPECT_NEAR(actual.x, expected.x, 1e-3f);
-  EXPECT_NEAR(actual.y, expected.y, 1e-3f);
-}
-
-Vec2 HubSize() {
-  return engine::RectTransform::Of(FindObjectOfType<GameOverController>()->gameObject()).rect().size();
 }
 
 bool Pointing(const TutorialMaskController* mask) {
@@ -168,7 +156,7 @@ struct HubStep {
   std::string name;
   TutorialStage stage;
   std::function<GameObject&()> control;
-  std::function<Vec2()> hand;  // where the fingertip stands in the hub's frame
+  std::function<GameObject&()> target;  // what the fingertip rests on: the control, or its button
   bool up;
   std::function<void()> press;  // what the player does
   TutorialStage next;
@@ -185,34 +173,25 @@ TEST_F(TutorialMaskTest, TheHubLeadsFromTheShopThroughTheShieldToTheNewStage) {
   };
   const std::vector<HubStep> steps = {
       {"shop tab", TutorialStage::Shop, [&hub]() -> GameObject& { return *hub.btnShop; },
-       [] {
-         return Vec2{-HubSize().x / 3, -HubSize().y / 2 + 33};
-       },
-       false, [this, &hub] { simulation_.Tap(*hub.btnShop); }, TutorialStage::BuyShield},
+       [&hub]() -> GameObject& { return *hub.btnShop; }, false,
+       [this, &hub] { simulation_.Tap(*hub.btnShop); }, TutorialStage::BuyShield},
       {"shield row", TutorialStage::BuyShield,
        [shieldTab]() -> GameObject& { return shieldTab()->blockShieldTransform->gameObject(); },
-       [] {
-         return Vec2{-HubSize().x / 2 + 54, -HubSize().y / 2 + 44};
-       },
-       true, [this, shieldTab] { simulation_.Tap(shieldTab()->btnBuyShieldTransform->gameObject()); },
+       [shieldTab]() -> GameObject& { return shieldTab()->btnBuyShieldTransform->gameObject(); }, true,
+       [this, shieldTab] { simulation_.Tap(shieldTab()->btnBuyShieldTransform->gameObject()); },
        TutorialStage::Story},
       {"story tab", TutorialStage::Story, [&hub]() -> GameObject& { return *hub.btnStory; },
-       [] {
-         return Vec2{0, -HubSize().y / 2 + 33};
-       },
-       false, [this, &hub] { simulation_.Tap(*hub.btnStory); }, TutorialStage::SecondStage},
-      {"new stage", TutorialStage::SecondStage, newStage,
-       [] {
-         return Vec2{-HubSize().x / 2 + 21, -33};
-       },
-       true, nullptr, TutorialStage::SecondStage},
+       [&hub]() -> GameObject& { return *hub.btnStory; }, false,
+       [this, &hub] { simulation_.Tap(*hub.btnStory); }, TutorialStage::SecondStage},
+      {"new stage", TutorialStage::SecondStage, newStage, newStage, true, nullptr,
+       TutorialStage::SecondStage},
   };
   for (const HubStep& step : steps) {
     SCOPED_TRACE(step.name);
     ASSERT_EQ(Data().tutorialStage(), step.stage);
     ASSERT_TRUE(simulation_.RunUntil([&hub] { return Pointing(hub.tutorialMask.get()); }, 10));
     EXPECT_EQ(step.control().transform().parent(), &hub.tutorialMask->transform());
-    ExpectNear(hub.tutorialMask->handPosition(), step.hand());
+    EXPECT_TRUE(test::PointsAt(*hub.tutorialMask->imgHand, step.target()));
     EXPECT_EQ(hub.tutorialMask->directionUp(), step.up);
     EXPECT_TRUE(States().touchesEnabled());
     if (!step.press) continue;
@@ -231,19 +210,17 @@ TEST_F(TutorialMaskTest, TheHubPointsUpAtTheMissionsButton) {
   GameOverController& hub = EnterHub(TutorialStage::Missions);
   ASSERT_TRUE(simulation_.RunUntil([&hub] { return Pointing(hub.tutorialMask.get()); }, 10));
   EXPECT_EQ(hub.btnMissions->transform().parent(), &hub.tutorialMask->transform());
-  ExpectNear(hub.tutorialMask->handPosition(), Vec2(-HubSize().x / 2 + 15, HubSize().y / 2 - 36));
+  EXPECT_TRUE(test::PointsAt(*hub.tutorialMask->imgHand, *hub.btnMissions));
   EXPECT_TRUE(hub.tutorialMask->directionUp());
   simulation_.Tap(*hub.btnMissions);
   EXPECT_EQ(Data().tutorialStage(), TutorialStage::ClaimReward);
   EXPECT_EQ(hub.btnMissions->transform().parent(), &hub.blockTopTransform->transform());
 }
 
-// The wheel's hand stands `offset` above its control's middle, plus 2.
 struct WheelStep {
   TutorialStage stage;
   bool close;  // else the spin button
   bool up;
-  float offset;
   bool dimmed;
 };
 
@@ -254,9 +231,9 @@ TEST_F(TutorialMaskTest, TheWheelPointsAtSpinTakeAndClose) {
   States().ShowRoulette();
   const auto wheel = [] { return FindObjectOfType<RouletteController>(); };
   ASSERT_TRUE(simulation_.RunUntil([wheel] { return wheel() && Pointing(wheel()->tutorialMask.get()); }));
-  for (const WheelStep& step : {WheelStep{TutorialStage::Spin, false, true, 0, true},
-                                WheelStep{TutorialStage::PrizeGain, false, false, 24, false},
-                                WheelStep{TutorialStage::RouletteClose, true, false, 21, true}}) {
+  for (const WheelStep& step : {WheelStep{TutorialStage::Spin, false, true, true},
+                                WheelStep{TutorialStage::PrizeGain, false, false, false},
+                                WheelStep{TutorialStage::RouletteClose, true, false, true}}) {
     SCOPED_TRACE(static_cast<int>(step.stage));
     ASSERT_EQ(Data().tutorialStage(), step.stage);
     RouletteController& popup = *wheel();
@@ -264,7 +241,7 @@ TEST_F(TutorialMaskTest, TheWheelPointsAtSpinTakeAndClose) {
     simulation_.Run(0.4);  // the dimming has come, where it comes
     const GameObject& control = step.close ? *popup.btnCloseTransform : *popup.btnSpinTransform;
     EXPECT_EQ(control.transform().parent(), &popup.tutorialMask->transform());
-    ExpectNear(popup.tutorialMask->handPosition(), Anchored(control) + Vec2(0, 2 + step.offset));
+    EXPECT_TRUE(test::PointsAt(*popup.tutorialMask->imgHand, control));
     EXPECT_EQ(popup.tutorialMask->directionUp(), step.up);
     EXPECT_EQ(Alpha(popup.tutorialMask->gameObject()) > 0.4f, step.dimmed);
     simulation_.Tap(control);
@@ -282,14 +259,14 @@ TEST_F(TutorialMaskTest, TheMissionsPopupPointsAtTheFirstRowThenAtClose) {
   MissionsController& missions = *popup();
   MissionNodeController& row = *missions.missionsNodes[0];
   EXPECT_EQ(row.transform().parent(), &missions.tutorialMask->transform());
-  ExpectNear(missions.tutorialMask->handPosition(), Anchored(row.gameObject()) + Vec2(47, -11));
+  EXPECT_TRUE(test::PointsAt(*missions.tutorialMask->imgHand, *row.btnClaimReward));
   EXPECT_TRUE(row.GetComponent<engine::Image>()->enabled()) << "the row lights its frame";
 
   simulation_.Tap(*row.btnClaimReward);
   EXPECT_EQ(Data().tutorialStage(), TutorialStage::CloseMissions);
   ASSERT_TRUE(simulation_.RunUntil([&missions] { return Pointing(missions.tutorialMask.get()); }));
   EXPECT_EQ(missions.btnCloseTransform->transform().parent(), &missions.tutorialMask->transform());
-  ExpectNear(missions.tutorialMask->handPosition(), Anchored(*missions.btnCloseTransform) + Vec2(0, -10));
+  EXPECT_TRUE(test::PointsAt(*missions.tutorialMask->imgHand, *missions.btnCloseTransform));
 }
 
 // The second stage's results point at the exit when the bar stops, or, with every dot taken, only once the
@@ -323,8 +300,7 @@ TEST_F(TutorialMaskTest, TheSecondResultsPointAtTheExitAfterWhatTheyHaveToShow) 
     // Without a prize: at once, but for the hand's own 0.3 s.
     EXPECT_EQ(waited > 0.35, c.prize) << waited;
     EXPECT_EQ(results.btnExit->transform().parent(), &results.tutorialMask->transform());
-    ExpectNear(results.tutorialMask->handPosition(),
-               engine::RectTransform::Of(*results.btnExit).anchoredPosition() + Vec2(0, 2));
+    EXPECT_TRUE(test::PointsAt(*results.tutorialMask->imgHand, *results.btnExit));
     simulation_.Tap(*results.btnExit);
     EXPECT_EQ(Data().tutorialStage(), TutorialStage::Missions);
     ASSERT_TRUE(simulation_.RunUntil([] { return FindObjectOfType<StageResultsController>() == nullptr; }));
