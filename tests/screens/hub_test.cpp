@@ -25,6 +25,7 @@
 #include "screens/stage_info/stage_info_controller.h"
 #include "tests/support/fake_publisher_plugin.h"
 #include "tests/support/game_driver.h"
+#include "tests/support/screen_rect.h"
 
 namespace game {
 namespace {
@@ -475,6 +476,26 @@ TEST_F(StageInfoTest, APaidPrizeTakesItsRowAway) {
             engine::LoadSprite("Sprites/Hub/star_big").name);
   EXPECT_EQ(info.stars[2]->GetComponent<engine::Image>()->sprite.name,
             engine::LoadSprite("Sprites/Hub/star_big_off").name);
+}
+
+// The shields row keeps its count in it, clear of the buy button, whether or not the prize row went.
+TEST_F(StageInfoTest, TheShieldCountStaysInItsRowOnEveryShape) {
+  for (const bool paid : {false, true}) {
+    for (const float width : test::kScreenWidths) {
+      SCOPED_TRACE(std::string(paid ? "prize paid, " : "prize to win, ") + std::to_string(width));
+      Data().setStoryStages(paid ? "2:1" : "2");
+      engine::FitScreenTo({width, 960});
+      StageInfoController& info = Open(0);
+      const engine::Rect count = test::ScreenRectOf(info.lblShieldsCount->gameObject());
+      const engine::Rect row = test::ScreenRectOf(*info.lineShields);
+      EXPECT_GE(count.y, row.y);
+      EXPECT_LE(count.y + count.height, row.y + row.height);
+      EXPECT_FALSE(count.Overlaps(test::ScreenRectOf(*info.btnBuyShield)));
+      EXPECT_FALSE(count.Overlaps(test::ScreenRectOf(*info.imageShield)));
+      engine::Destroy(info.gameObject());
+      simulation_.Step();
+    }
+  }
 }
 
 TEST(EnergyCountdownText, KeysAndParameters) {
