@@ -8,6 +8,8 @@
 
 #include "ads/ads_manager.h"
 #include "data/data_manager.h"
+#include "data/keys.h"
+#include "data/language.h"
 #include "data/time_manager.h"
 #include "economy/block_coins_controller.h"
 #include "economy/energy/block_energy_controller.h"
@@ -25,6 +27,7 @@
 #include "screens/stage_info/stage_info_controller.h"
 #include "tests/support/fake_publisher_plugin.h"
 #include "tests/support/game_driver.h"
+#include "tests/support/matchers.h"
 #include "tests/support/screen_rect.h"
 
 namespace game {
@@ -546,6 +549,63 @@ TEST_F(HubTest, TheEnergyCounterShowsHoursOrMinutesAndTheAddButtonAtZero) {
   HoldEnergy(Data().energyMax());
   EXPECT_FALSE(counter.blockNextEnergy->gameObject().activeSelf());
   EXPECT_EQ(counter.lblEnergyValue->text(), std::to_string(Data().energyMax()));
+}
+
+// Every part of the energy counter lies inside its frame and clear of the others, in every language and for
+// every count: the frame follows its texts.
+TEST_F(HubTest, TheEnergyCounterKeepsItsPartsInsideItsFrameInEveryLanguage) {
+  constexpr float kFrameLine = 2;  // canvas units of the frame's drawn edge
+  struct Case {
+    const char* state;
+    int energy;
+    int cooldown;  // seconds per point
+  };
+  const Case cases[] = {{"none left, minutes", 0, 1800},
+                        {"none left, hours", 0, 7200},
+                        {"some left, minutes", 2, 1800},
+                        {"some left, hours", 2, 36'000},
+                        {"full", 5, 1800}};
+  Enter();
+  simulation_.Run(kArrivalSeconds);
+  BlockEnergyController& counter = *FindObjectOfType<BlockEnergyController>();
+  for (const Language::Entry& language : Language::kAll) {
+    Data().setCurrentLanguage(language.name);
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(language.name) + ", " + c.state);
+      Keys::energyCooldown.Set(c.cooldown);
+      HoldEnergy(c.energy);
+      simulation_.Step();
+      const engine::Rect frame = test::ScreenRectOf(counter.gameObject());
+      const float line =
+          kFrameLine * frame.width / engine::RectTransform::Of(counter.gameObject()).rect().width;
+      const engine::Rect inside{frame.x + line, frame.y + line, frame.width - 2 * line,
+                                frame.height - 2 * line};
+      std::vector<const engine::GameObject*> parts{&counter.lblEnergyValue->gameObject(),
+                                                   &counter.blockNextEnergyIn->gameObject(),
+                                                   &counter.blockNextEnergyMinValue->gameObject(),
+                                                   &counter.blockNextEnergyMin->gameObject(),
+                                                   &counter.blockNextEnergySecValue->gameObject(),
+                                                   &counter.blockNextEnergySec->gameObject(),
+                                                   &counter.btnAddEnergy->gameObject()};
+      std::erase_if(parts, [](const engine::GameObject* part) { return !part->activeInHierarchy(); });
+      EXPECT_EQ(parts.size(), c.energy == 0 ? 7u : c.energy < 5 ? 6u : 1u);
+      for (const engine::GameObject* part : parts) {
+        const engine::Rect rect = test::ScreenRectOf(*part);
+        EXPECT_TRUE(test::Inside(rect, inside)) << part->name() << ": " << testing::PrintToString(rect)
+                                                << " in " << testing::PrintToString(inside);
+      }
+      // The countdown's numbers and units are set close on purpose; the count and the add button stand apart.
+      for (const engine::GameObject* apart :
+           {&counter.lblEnergyValue->gameObject(), &counter.btnAddEnergy->gameObject()}) {
+        if (!apart->activeInHierarchy()) continue;
+        for (const engine::GameObject* other : parts) {
+          if (other == apart) continue;
+          EXPECT_FALSE(test::ScreenRectOf(*apart).Overlaps(test::ScreenRectOf(*other)))
+              << apart->name() << ", " << other->name();
+        }
+      }
+    }
+  }
 }
 
 TEST_F(HubTest, TheCoinCounterFollowsTheBalance) {
