@@ -89,6 +89,8 @@ void AddReviveButtons(engine::GameObject& root, Dialog& dialog) {
 
 void AddWayOut(engine::GameObject& root, Dialog& dialog) {
   engine::RectTransform& block = AddSlider(root, "actions block", {}, {110, 20});
+  // Placed by its bottom edge, a little above the panel's, so that the buttons stand inside the panel.
+  block.setPivot({0.5f, 0});
   dialog.blockActionsTransform = block.gameObject();
   engine::Button& exit = AddPopupTextButton(block, "str.btn.hub", {-24, 0}, kActionButton, dialog,
                                             &Dialog::BtnExitPressed, kPopupQuietColor);

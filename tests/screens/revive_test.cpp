@@ -12,6 +12,7 @@
 #include "tests/gameplay/run_fixture.h"
 #include "tests/support/fake_publisher_plugin.h"
 #include "tests/support/recording_plugin_manager.h"
+#include "tests/support/screen_rect.h"
 
 namespace game {
 namespace {
@@ -111,6 +112,40 @@ TEST_F(ReviveTest, EachModeRevivesItsCountAtItsPriceAndThenEnds) {
       const double toHub = SecondsUntil([] { return States().gameState() == GameState::GameOver; });
       EXPECT_NEAR(toHub, 0.42 + 1 + 0.35, 3 * kFrame);
     }
+    States().setGameState(GameState::GameOver);
+    simulation_.Run(1);
+  }
+}
+
+TEST_F(ReviveTest, EveryButtonLiesInsideThePanel) {
+  struct Case {
+    const char* dialog;
+    bool story;
+    bool buyer;
+    int screen;
+  };
+  const Case cases[] = {{"endless, coins", false, true, SaveGameController::kScreenCoins},
+                        {"endless, coins or a video", false, false, SaveGameController::kScreenVideo},
+                        {"story, coins", true, true, SaveGameController::kScreenCoins},
+                        {"story, coins or a video", true, false, SaveGameController::kScreenVideo}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.dialog);
+    buyer_ = c.buyer;
+    StartRun(c.story);
+    ASSERT_TRUE(DieIntoDialog());
+    const SaveGameController& dialog = *Dialog();
+    ASSERT_EQ(dialog.screenIndex(), c.screen);
+    const engine::Rect panel = test::ScreenRectOf(*dialog.backgroundTransform);
+    std::vector<const engine::GameObject*> buttons{&*dialog.btnSaveCoinsTransform, &*dialog.btnExit,
+                                                   &*dialog.btnReplay, &*dialog.btnGiveUp};
+    // Elsewhere it waits out of view.
+    if (c.screen == SaveGameController::kScreenVideo) buttons.push_back(&*dialog.btnSaveVideoTransform);
+    for (const engine::GameObject* button : buttons) {
+      if (!button->activeInHierarchy()) continue;
+      EXPECT_TRUE(test::Inside(test::ScreenRectOf(*button), panel)) << button->name();
+    }
+    engine::Destroy(Dialog()->gameObject());
+    simulation_.Step();
     States().setGameState(GameState::GameOver);
     simulation_.Run(1);
   }
