@@ -608,6 +608,36 @@ TEST_F(HubTest, TheEnergyCounterKeepsItsPartsInsideItsFrameInEveryLanguage) {
   }
 }
 
+// The arcade tab's texts and buttons keep apart from one another and from the offers below them, on every
+// shape of the screen.
+TEST_F(HubTest, TheArcadeTabsPartsKeepClearOfEachOtherAndOfTheOffers) {
+  Data().setArcadeActive(true);
+  for (const float width : test::kScreenWidths) {
+    SCOPED_TRACE(width);
+    engine::FitScreenTo({width, 960});
+    GameOverController& hub = Enter();
+    simulation_.Run(kArrivalSeconds + kFrame);
+    const std::vector<const engine::GameObject*> parts{
+        &hub.blockTopArcadeTransform->transform().children()[0]->gameObject(),
+        &hub.gatesTransform->gameObject(),
+        &hub.lblScoreTransform->gameObject(),
+        &hub.blockScoreValueTransform->gameObject(),
+        &hub.lblBestTransform->gameObject(),
+        &hub.lblBestValueTransform->gameObject(),
+        &hub.btnPlayArcadeTransform->gameObject(),
+        &hub.lblArcadeDescriptionTransform->gameObject(),
+        hub.btnRouletteFullContent->transform().parent()->gameObject().activeInHierarchy()
+            ? &hub.btnRouletteFullContent->transform().parent()->gameObject()
+            : &hub.btnRouletteContent->transform().parent()->gameObject()};
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+      for (std::size_t j = i + 1; j < parts.size(); ++j) {
+        EXPECT_FALSE(test::ScreenRectOf(*parts[i]).Overlaps(test::ScreenRectOf(*parts[j])))
+            << parts[i]->name() << ", " << parts[j]->name();
+      }
+    }
+  }
+}
+
 TEST_F(HubTest, TheCoinCounterFollowsTheBalance) {
   Data().setCoinsCount(40);
   Enter();
