@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 
 #include "ads/ads_manager.h"
@@ -633,6 +634,47 @@ TEST_F(HubTest, TheArcadeTabsPartsKeepClearOfEachOtherAndOfTheOffers) {
       for (std::size_t j = i + 1; j < parts.size(); ++j) {
         EXPECT_FALSE(test::ScreenRectOf(*parts[i]).Overlaps(test::ScreenRectOf(*parts[j])))
             << parts[i]->name() << ", " << parts[j]->name();
+      }
+    }
+  }
+}
+
+// Whatever popup the hub opens lies wholly over it: none of the prize-wheel button's pixels shows through
+// as it was, on the tall phone, the drawn one and the tablet.
+TEST_F(HubTest, EveryPopupLiesOverThePrizeWheelButton) {
+  const std::pair<const char*, std::function<void()>> popups[] = {
+      {"settings", [] { States().ShowSettings(); }},
+      {"missions", [] { States().ShowMissions(); }},
+      {"prize wheel", [] { States().ShowRoulette(); }},
+      {"energy refill", [] { States().ShowEnergyRefill(); }},
+      {"stage info", [] { States().ShowStageInfo(); }},
+      {"level up", [] { States().ShowNewLevel(); }},
+      {"special offer", [] { States().ShowSpecialOffer(); }},
+      {"coins", [] { States().ShowCoinsShop(true); }},
+  };
+  for (const float width : test::kScreenWidths) {
+    engine::FitScreenTo({width, 960});
+    for (const auto& [popup, open] : popups) {
+      SCOPED_TRACE(std::string(popup) + ", " + std::to_string(width));
+      const engine::GameObject& wheel = Enter().btnRouletteFullContent->transform().parent()->gameObject();
+      simulation_.Run(kArrivalSeconds + 0.1);
+      ASSERT_TRUE(wheel.activeInHierarchy());
+      const engine::Rect button = test::ScreenRectOf(wheel);
+      const test::Screenshot before = simulation_.Screenshot();
+      open();
+      simulation_.Run(1.5);
+      const test::Screenshot after = simulation_.Screenshot();
+      int unchanged = 0;
+      for (float y = button.y + 1; y < button.y + button.height - 1; y += 2) {
+        for (float x = button.x + 1; x < button.x + button.width - 1; x += 2) {
+          const unsigned shown = before.At({x, y});
+          unchanged += shown != test::rgb::kBlack && after.At({x, y}) == shown;  // black stays black
+        }
+      }
+      EXPECT_EQ(unchanged, 0);
+      while (auto* shown = FindObjectOfType<PopupController>()) {
+        engine::Destroy(shown->gameObject());
+        simulation_.Step();
       }
     }
   }
