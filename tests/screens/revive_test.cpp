@@ -151,6 +151,22 @@ TEST_F(ReviveTest, EveryButtonLiesInsideThePanel) {
   }
 }
 
+TEST_F(ReviveTest, TheVideoButtonsIconAndLabelStandTogetherInItsMiddle) {
+  buyer_ = false;
+  StartRun(false);
+  ASSERT_TRUE(DieIntoDialog());
+  const SaveGameController& dialog = *Dialog();
+  ASSERT_EQ(dialog.screenIndex(), SaveGameController::kScreenVideo);
+  const engine::Rect button = test::ScreenRectOf(*dialog.btnSaveVideoTransform);
+  const engine::Rect icon = test::ScreenRectOf(*dialog.imgVideoIcon);
+  const engine::Rect label = test::ScreenRectOf(dialog.lblVideo->gameObject());
+  const float unit = button.width / engine::RectTransform::Of(*dialog.btnSaveVideoTransform).rect().width;
+  EXPECT_NEAR(label.x - (icon.x + icon.width), 4 * unit, 0.1f) << "the gap between them";
+  EXPECT_NEAR((icon.x + label.x + label.width) / 2, button.center().x, 0.1f);
+  EXPECT_TRUE(test::Inside(icon, button));
+  EXPECT_TRUE(test::Inside(label, button));
+}
+
 TEST_F(ReviveTest, EveryWayOutClosesWithItsCodeAfterItsDelay) {
   struct Case {
     const char* button;
