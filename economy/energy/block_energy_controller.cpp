@@ -46,7 +46,7 @@ void BlockEnergyController::UpdateContent() {
   } else {
     blockNextEnergy->gameObject().SetActive(false);
     btnAddEnergy->gameObject().SetActive(false);
-    SetWidth(*blockEnergy, Right(RectOf(*lblEnergyValue)));
+    SetWidth(*blockEnergy, Right(RectOf(*lblEnergyValue)) + endPadding);
   }
   Layout();
 }
@@ -74,9 +74,10 @@ void BlockEnergyController::TextFieldDidResized(TextFieldNew& /*textField*/) {
   Layout();
 }
 
+// The units too: a language or the change between hours and minutes gives them another width.
 void BlockEnergyController::Awake() {
-  for (const Label& label :
-       {blockNextEnergyIn, lblEnergyValue, blockNextEnergyMinValue, blockNextEnergySecValue}) {
+  for (const Label& label : {blockNextEnergyIn, lblEnergyValue, blockNextEnergyMinValue, blockNextEnergyMin,
+                             blockNextEnergySecValue, blockNextEnergySec}) {
     label->textFieldDidResized = {this, &BlockEnergyController::TextFieldDidResized};
   }
 }
@@ -120,11 +121,11 @@ void BlockEnergyController::Layout() {
   }
   if (energyValue_ != 0) {
     btnAddEnergy->gameObject().SetActive(false);
-    SetWidth(*blockEnergy, Right(group));
+    SetWidth(*blockEnergy, Right(group) + endPadding);
   } else {
     btnAddEnergy->gameObject().SetActive(true);
-    SetX(*btnAddEnergy, Right(group));
-    SetWidth(*blockEnergy, Right(*btnAddEnergy));
+    SetX(*btnAddEnergy, Right(group) + addButtonGap);
+    SetWidth(*blockEnergy, Right(*btnAddEnergy) + endPadding);
   }
 }
 

@@ -27,6 +27,8 @@ class BlockEnergyController : public engine::Component {
   Label blockNextEnergyMin;
   Label blockNextEnergySecValue;
   Label blockNextEnergySec;
+  float endPadding = 0;    // between the last part and the frame's right edge
+  float addButtonGap = 0;  // between the countdown and the add button
 
  private:
   void Awake() override;

@@ -7,7 +7,12 @@
 namespace game {
 namespace {
 
-constexpr float kHeight = 12;
+// Two rows of the smallest text, the caption over the countdown, within the frame's drawn edge.
+constexpr float kHeight = 15;
+constexpr float kRowY = 2.6f;
+// Past the last part, the frame's drawn edge and a pixel of room.
+constexpr float kEndPadding = 3;
+constexpr float kAddButtonGap = 1;  // so that the add button does not touch the last glyph
 constexpr engine::Color kEnergyColor = engine::Color::Hex(0x2fd6c8);
 constexpr engine::Color kCountdownColor = engine::Color::Hex(0xb9b4cc);
 
@@ -35,6 +40,8 @@ BlockEnergyController& AddEnergyCounter(engine::Parent parent, engine::Vec2 posi
   back.takesTouches = false;
   auto& counter = back.gameObject().AddComponent<BlockEnergyController>();
   counter.blockEnergy = back.rectTransform();
+  counter.endPadding = kEndPadding;
+  counter.addButtonGap = kAddButtonGap;
 
   engine::Image& bolt = engine::AddImage(back, "bolt", engine::LoadSprite("Sprites/Hub/icon_energy"));
   bolt.takesTouches = false;
@@ -45,15 +52,15 @@ BlockEnergyController& AddEnergyCounter(engine::Parent parent, engine::Vec2 posi
   engine::RectTransform& group = PinLeft(engine::AddRect(back, "next energy", {}, {30, kHeight}), {20, 0});
   counter.blockNextEnergy = group;
   counter.blockNextEnergyIn =
-      AddPart(group, "str.energy.nextIn", TextFontSize::SuperSmall, {2, 3}, kCountdownColor);
+      AddPart(group, "str.energy.nextIn", TextFontSize::SuperSmall, {2, kRowY}, kCountdownColor);
   counter.blockNextEnergyMinValue =
-      AddPart(group, "", TextFontSize::SuperSmall, {2, -2}, engine::Color::White());
+      AddPart(group, "", TextFontSize::SuperSmall, {2, -kRowY}, engine::Color::White());
   counter.blockNextEnergyMin =
-      AddPart(group, "str.minutes", TextFontSize::SuperSmall, {8, -2}, kCountdownColor);
+      AddPart(group, "str.minutes", TextFontSize::SuperSmall, {8, -kRowY}, kCountdownColor);
   counter.blockNextEnergySecValue =
-      AddPart(group, "", TextFontSize::SuperSmall, {14, -2}, engine::Color::White());
+      AddPart(group, "", TextFontSize::SuperSmall, {14, -kRowY}, engine::Color::White());
   counter.blockNextEnergySec =
-      AddPart(group, "str.seconds", TextFontSize::SuperSmall, {20, -2}, kCountdownColor);
+      AddPart(group, "str.seconds", TextFontSize::SuperSmall, {20, -kRowY}, kCountdownColor);
 
   engine::Button& add = engine::AddButton(back, "add energy", engine::LoadSprite("Sprites/Hub/icon_plus"));
   PinLeft(engine::RectTransform::Of(add.gameObject()), {50, 0});

@@ -126,11 +126,14 @@ void BuildMaskCard(GameObject& root) {
   plate.rectTransform().Stretch({kFrameBorder, kFrameBorder});
 
   TextFieldNew& name = AddText(root, "str.char.name.0", TextFontSize::Small, {}, kEmber, 70);
-  engine::RectTransform::Of(name.gameObject()).Pin({0, 0}).setAnchoredPosition({46, 140});
+  // Hung by its middle, so that a name of any length stands centred over the mask.
+  engine::RectTransform::Of(name.gameObject()).Pin({0, 0}).setPivot({0.5f, 0.5f});
+  engine::RectTransform::Of(name.gameObject()).setAnchoredPosition({46, 140});
   card.lblHeader = name.gameObject();
   engine::Image& badge = AddPicture(root, "badge", engine::LoadSprite("Sprites/Hub/badge"), {}, {22, 9});
   badge.color = kBadgeColor;
-  badge.rectTransform().Pin({0, 0}).setPivot({0.5f, 0.5f});
+  // Hung by its left edge, which the card puts a little after the name's end.
+  badge.rectTransform().Pin({0, 0}).setPivot({0, 0.5f});
   badge.rectTransform().setAnchoredPosition({80, 140});
   AddText(badge, "str.shop.new", TextFontSize::SuperSmall, {}, Color::White(), 20);
   card.badgeTransform = badge.rectTransform();

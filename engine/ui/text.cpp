@@ -66,8 +66,8 @@ void Text::Draw(const Affine& toScreen, DrawList& list) const {
 void Text::DrawPicture(const Affine& toScreen, DrawList& list, const TextLayout::Glyph& glyph, float pen,
                        float middle) const {
   const float height = TextLayout::kPictureHeight * fontSize_;
-  const Rect area{pen, middle - height / 2, glyph.advance * fontSize_, height};
   const Sprite& picture = pictures_[static_cast<std::size_t>(glyph.picture)].sprite;
+  const Rect area{pen, middle - height / 2, TextLayout::PictureWidth(picture) * fontSize_, height};
   list.AddShape(MapRect(toScreen, area), Color::White().WithAlpha(shownColor().a), picture.texture,
                 picture.rect);
 }

@@ -41,19 +41,23 @@ void TextLayout::Build(std::string_view text, const Font& font, float maxWidth,
     }
     if (character < U' ') continue;
 
+    // The picture before, in this paragraph, makes room for what follows it.
+    const bool afterPicture = glyphs_.size() > paragraph && glyphs_.back().picture >= 0 && character != U' ';
     const auto picture =
         std::find_if(pictures.begin(), pictures.end(),
                      [character](const InlinePicture& one) { return one.character == character; });
     if (picture != pictures.end() && picture->sprite && picture->sprite.rect.height > 0) {
-      const Rect& shape = picture->sprite.rect;
-      glyphs_.push_back({character, nullptr, shape.width / shape.height * kPictureHeight,
-                         static_cast<int>(picture - pictures.begin())});
+      if (afterPicture) glyphs_.back().advance += kPictureGap;
+      glyphs_.push_back(
+          {character, nullptr, PictureWidth(picture->sprite), static_cast<int>(picture - pictures.begin())});
       continue;
     }
 
     const Font* provider = fonts.Providing(character, font);
     if (!provider) provider = fonts.Providing(character = kReplacementCharacter, font);
-    if (provider) glyphs_.push_back({character, provider, *provider->Advance(character)});
+    if (!provider) continue;
+    if (afterPicture) glyphs_.back().advance += kPictureGap;
+    glyphs_.push_back({character, provider, *provider->Advance(character)});
   }
   Wrap(paragraph, maxWidth);
 }

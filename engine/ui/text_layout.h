@@ -13,11 +13,17 @@ namespace engine {
 class TextLayout {
  public:
   // A character drawn as a picture, as high as kPictureHeight font sizes and as wide as its shape makes it.
+  // A character straight after it keeps kPictureGap font sizes away: a picture has no side bearing of its
+  // own, and a turned line would bring the two together.
   struct InlinePicture {
     char32_t character;
     Sprite sprite;
   };
   static constexpr float kPictureHeight = 1.15f;
+  static constexpr float kPictureGap = 0.15f;
+  static float PictureWidth(const Sprite& sprite) {
+    return sprite.rect.height > 0 ? sprite.rect.width / sprite.rect.height * kPictureHeight : 0;
+  }
 
   // A picture has no font; it is counted in the list of pictures that Build was given.
   struct Glyph {

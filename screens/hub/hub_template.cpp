@@ -31,6 +31,11 @@ constexpr float kBottomHeight = 30;
 constexpr float kOffersHeight = 24;
 constexpr float kTitleY = -20;  // the title blocks hang under the header
 constexpr float kFrameBorder = 3;
+constexpr float kGatesY = 10;
+constexpr float kBestY = -23;
+constexpr float kBestValueY = -34;
+constexpr float kPlayArcadeY = -52;
+constexpr float kArcadeDescriptionY = -68;
 
 engine::Sprite Frame(std::string_view path) {
   return engine::LoadSprite(path).WithBorder(kFrameBorder);
@@ -140,18 +145,20 @@ void AddArcadeTab(GameObject& root, Hub& hub) {
   hub.blockScoreValueTransform = scoreBlock;
   hub.logoTransform = AddPicture(tab, "logo", "Sprites/Title/logo", {0, 50}).rectTransform();
 
-  hub.lblBestTransform = AddSideLabel(tab, "str.hub.best", TextFontSize::Small, {0, -40}, kQuiet);
-  TextFieldNew& newBest = AddText(tab, "str.hub.newBest", TextFontSize::Small, {-30, -40}, kGreen);
+  // Under the gate down to the description, the lower pieces fit above the offers on the shortest
+  // screen, the tablet's.
+  hub.lblBestTransform = AddSideLabel(tab, "str.hub.best", TextFontSize::Small, {0, kBestY}, kQuiet);
+  TextFieldNew& newBest = AddText(tab, "str.hub.newBest", TextFontSize::Small, {-30, kBestY}, kGreen);
   Moving(newBest);
   hub.lblNewRecord = newBest.gameObject();
-  hub.lblBestValueTransform = AddSideLabel(tab, "", TextFontSize::Medium, {0, -51}, Color::White());
+  hub.lblBestValueTransform = AddSideLabel(tab, "", TextFontSize::Medium, {0, kBestValueY}, Color::White());
 
-  engine::Button& play = AddButtonOf(tab, "play arcade", Frame("Sprites/Hub/button"), {0, -70}, {74, 20},
-                                     kEmber, hub, &Hub::BtnPlayArcadePressed);
+  engine::Button& play = AddButtonOf(tab, "play arcade", Frame("Sprites/Hub/button"), {0, kPlayArcadeY},
+                                     {74, 20}, kEmber, hub, &Hub::BtnPlayArcadePressed);
   AddText(play, "str.hub.play", TextFontSize::Medium, {0, 1}, Color::Black(), 66);
   hub.btnPlayArcadeTransform = Moving(engine::RectTransform::Of(play.gameObject()));
-  hub.lblArcadeDescriptionTransform =
-      AddSideLabel(tab, "str.hub.arcadeDescription", TextFontSize::SuperSmall, {0, -87}, kQuiet, 140);
+  hub.lblArcadeDescriptionTransform = AddSideLabel(tab, "str.hub.arcadeDescription", TextFontSize::SuperSmall,
+                                                   {0, kArcadeDescriptionY}, kQuiet, 140);
 }
 
 void AddStoryTab(GameObject& root, Hub& hub) {
@@ -249,7 +256,7 @@ void BuildHubScreen(GameObject& root, const HubCounters& counters) {
 
   // Back to front.
   AddPicture(root, "backdrop", "Sprites/Hub/backdrop").rectTransform().Stretch();
-  hub.gatesTransform = Moving(AddPicture(root, "gates", "Sprites/Hub/gates", {0, 4}).rectTransform());
+  hub.gatesTransform = Moving(AddPicture(root, "gates", "Sprites/Hub/gates", {0, kGatesY}).rectTransform());
   AddShopTab(root, hub, counters);
   AddStoryTab(root, hub);
   AddArcadeTab(root, hub);

@@ -1,12 +1,15 @@
 #include "screens/hud/game_hud_controller.h"
 
 #include <cmath>
+#include <optional>
 #include <string>
 
 #include "ads/publisher/my_game_ads_manager.h"
 #include "ads/publisher/zizivir.h"
 #include "data/data_manager.h"
 #include "engine/core/scene.h"
+#include "engine/graphics/camera.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "frontend/audio/music_controller.h"
 #include "frontend/audio/sound_controller.h"
@@ -452,10 +455,29 @@ void GameHudController::ShowTimerAndResumeGame() {
   showTimerRoutine_ = StartCoroutine(Countdown());
 }
 
+// Above the climber, or below it where the header leaves no room above: the player sees the place the run
+// goes on from. The camera stands still while the run is paused, and the climber too.
+void GameHudController::PlaceCountdown() {
+  const engine::Camera* camera = engine::Camera::main();
+  const std::optional<engine::Affine> toScreen = engine::Canvas::ToScreen(transform());
+  const std::optional<engine::Affine> toLocal = toScreen ? toScreen->Inverse() : std::nullopt;
+  if (!gc() || !camera || !toLocal || !bgTimerTransform) return;
+  const float climber = toLocal->MapPoint(camera->WorldToScreenPoint(gc()->playerPosition())).y;
+  const float half = bgTimerSize_.height / 2;
+  const engine::Rect& screen = engine::RectTransform::Of(gameObject()).rect();
+  const bool roomAbove = climber + timerClearance + 2 * half <= screen.y + screen.height - timerTopRoom;
+  const float y = roomAbove ? climber + timerClearance + half : climber - timerClearance - half;
+  for (engine::Transform* part :
+       {&bgTimerTransform->transform(), lblTimer ? &lblTimer->transform() : nullptr}) {
+    if (part) part->setLocalPosition({part->localPosition().x, y});
+  }
+}
+
 engine::Routine GameHudController::Countdown() {
   Animator2d* bg = Tween(bgTimerTransform.get());
   const Size open = bgTimerSize_;
   const Size squeezed{open.width - 6, open.height + 8};
+  PlaceCountdown();
   if (bgTimerTransform) {
     bgTimerTransform->setSizeDelta({open.width, 2});
     bgTimerTransform->gameObject().SetActive(true);

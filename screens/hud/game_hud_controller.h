@@ -79,6 +79,8 @@ class GameHudController : public engine::Component, public HudRole, public RunHu
   ObjectRef bgPowerupName;
   ObjectRef bgPowerupNameLine;
   engine::Handle<engine::RectTransform> lblPowerupNameTransform;
+  float timerClearance = 0;  // from the climber's middle to the countdown's nearer edge
+  float timerTopRoom = 0;    // kept free for the header at the top
   const engine::AudioClip* timerSound = nullptr;
   const engine::AudioClip* startAudio = nullptr;
   const engine::AudioClip* bgMusic = nullptr;
@@ -101,6 +103,7 @@ class GameHudController : public engine::Component, public HudRole, public RunHu
   engine::Routine HeaderIn(bool slideShield);
   engine::Routine HideContent();
   engine::Routine Countdown();
+  void PlaceCountdown();
   engine::Routine Banner();
   engine::Routine ShowHands(int stepIndex);
   engine::Routine HideOverlayLater();

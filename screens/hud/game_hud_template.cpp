@@ -28,6 +28,10 @@ constexpr Vec2 kHeaderSize{160, 22};
 constexpr Vec2 kBarSize{56, 8};
 constexpr Vec2 kTimerSize{48, 34};
 constexpr Vec2 kShieldButtonSize{24, 24};
+// The countdown keeps this far off the climber's middle (half a tile, the box's squeeze and a margin) and
+// below the header.
+constexpr float kTimerClearance = 12;
+constexpr float kTimerTopRoom = kHeaderSize.y + 4;
 constexpr float kNineSlice = 3;
 constexpr Color kTextColor = Color::Hex(0xf7ead0);
 constexpr Color kHeaderTint = Color::Hex(0x73509c);
@@ -170,6 +174,8 @@ void AddCountdown(GameObject& root, GameHudController& hud) {
   bg.takesTouches = false;
   Tweened(bg.gameObject());
   hud.bgTimerTransform = bg.rectTransform();
+  hud.timerClearance = kTimerClearance;
+  hud.timerTopRoom = kTimerTopRoom;
   TextFieldNew& digit = AddNumber(root, {0, 10}, TextFontSize::Big);
   digit.textOpacityFromBg = true;
   digit.gameObject().AddComponent<engine::Image>().takesTouches = false;

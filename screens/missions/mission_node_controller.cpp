@@ -1,6 +1,7 @@
 #include "screens/missions/mission_node_controller.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "data/data_manager.h"
@@ -79,7 +80,19 @@ void MissionNodeController::UpdateContentWithMissionInfo(const MissionInfo& m) {
   btnClaimReward->GetComponent<engine::Image>()->takesTouches = !open;
 
   const auto type = static_cast<std::size_t>(m.type);
-  if (type < spritesIcon.size()) imgIcon->sprite = spritesIcon[type];
+  if (type < spritesIcon.size()) {
+    imgIcon->sprite = spritesIcon[type];
+    FitIcon();
+  }
+}
+
+// As large as whole pixels allow within the icon's box, and never stretched: pixel art drawn at a scale of
+// 1.4 or out of its proportions loses its shape.
+void MissionNodeController::FitIcon() {
+  const engine::Vec2 native = imgIcon->nativeSize();
+  if (iconBoxSize <= 0 || native.x <= 0 || native.y <= 0) return;
+  const float scale = std::max(1.0f, std::floor(std::min(iconBoxSize / native.x, iconBoxSize / native.y)));
+  imgIcon->rectTransform().SetSize(native * scale);
 }
 
 void MissionNodeController::BtnClaimRewardPressed() {

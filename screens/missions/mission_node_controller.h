@@ -44,8 +44,11 @@ class MissionNodeController : public engine::Component {
   engine::Handle<engine::GameObject> imgProgress;
   engine::Handle<MissionsController> mController;
   std::vector<engine::Sprite> spritesIcon;  // by mission type
+  float iconBoxSize = 0;                    // the square the icon is fitted in, whole pixels at a time
 
  private:
+  void FitIcon();
+
   int missionIndex_ = 0;
   MissionInfo missionInfo_{MissionType::CompleteStage, 0};
 };

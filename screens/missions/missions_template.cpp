@@ -21,6 +21,7 @@ constexpr Vec2 kPanelSize{144, 168};
 constexpr Vec2 kRowSize{132, 40};
 constexpr float kBarX = -41;  // the bar's left end
 constexpr float kBarY = -5;
+constexpr float kIconBoxSize = 14;  // the mission type's picture fits in this square
 
 TextFieldNew& AddText(engine::Parent parent, std::string_view key, TextFontSize size, Vec2 position,
                       Color color, float maxWidth = 0) {
@@ -49,10 +50,11 @@ engine::GameObject& NewRow() {
   glow.setEnabled(false);
   AddPanel(root, {}, kRowSize - Vec2{2, 2}, Color::Hex(0x4d3270));
 
-  engine::Image& icon =
-      engine::AddImage(root, "icon", engine::LoadSprite("Sprites/Hub/tab_story"), {-56, 3}, {14, 14});
+  engine::Image& icon = engine::AddImage(root, "icon", engine::LoadSprite("Sprites/Hub/tab_story"), {-56, 3},
+                                         {kIconBoxSize, kIconBoxSize});
   icon.takesTouches = false;
   row.imgIcon = icon;
+  row.iconBoxSize = kIconBoxSize;
   row.lblDescription =
       AddText(root, "str.mission.description.0", TextFontSize::SuperSmall, {-9, 10}, Color::White(), 80);
 
@@ -77,9 +79,10 @@ engine::GameObject& NewRow() {
       AddText(claim, "str.mission.reward", TextFontSize::SuperSmall, {0, 6}, Color::Black(), 28);
   row.lblBtnClaimValue = AddText(claim, "", TextFontSize::SuperSmall, {0, -5}, Color::Black(), 28);
 
-  for (const char* path : {"Sprites/Hub/tab_story", "Sprites/Hub/tab_arcade", "Sprites/Hub/dot_fill",
-                           "Sprites/Hub/star_small", "Sprites/Hub/icon_shield", "Sprites/Hub/dot_ring",
-                           "Sprites/Missions/icon_points", "Sprites/Hub/icon_wheel"}) {
+  for (const char* path :
+       {"Sprites/Hub/tab_story", "Sprites/Hub/tab_arcade", "Sprites/Missions/icon_embers",
+        "Sprites/Hub/star_small", "Sprites/Hub/icon_shield", "Sprites/Missions/icon_all_embers",
+        "Sprites/Missions/icon_points", "Sprites/Hub/icon_wheel"}) {
     row.spritesIcon.push_back(engine::LoadSprite(path));
   }
   return root;

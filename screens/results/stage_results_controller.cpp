@@ -99,6 +99,7 @@ void StageResultsController::Opening() {
     SetFill(kDotsProgressLen);
     SetShown(nodeDotsProgressTransform, false);
   }
+  SetShown(lineDotsProgress, dm_->animateDotsProgress());
   if (dm_->energyCount() <= 0) {
     SetPressable(btnReplay, false);
     SetPressable(btnNextStage, false);

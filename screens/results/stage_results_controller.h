@@ -58,6 +58,7 @@ class StageResultsController : public PopupController {
   std::array<ObjectRef, 3> prizeTransforms;  // 0 spin, 1 coins, 2 shield
   std::array<engine::Handle<TextFieldNew>, 3> prizeLabels;
   ObjectRef nodeDotsProgressTransform;
+  ObjectRef lineDotsProgress;  // the row behind the bar and the prize: empty when neither is to come
   engine::Handle<TextFieldNew> lblRouletteBadgeValue;  // its parent is the badge
   ObjectRef dotsProgressBarTransform;                  // grows from its left edge
   std::vector<const engine::AudioClip*> starsAudioClips;

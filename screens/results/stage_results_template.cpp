@@ -23,6 +23,8 @@ constexpr Color kStarColor = Color::Hex(0xffdd4a);
 constexpr Color kRowColor = Color::Hex(0x33204d);
 constexpr Vec2 kResultsPanel{132, 150};
 constexpr Vec2 kDefeatPanel{124, 110};
+constexpr Vec2 kSparklesPlace{0, 27};
+constexpr Vec2 kSparklesSize{96, 22};
 constexpr Vec2 kActionButton{34, 22};
 constexpr int kPrizeFrames = 4;
 
@@ -69,6 +71,7 @@ void AddDotsRow(engine::Parent parent, StageResultsController& popup) {
   engine::Image& row = engine::AddImage(parent, "dots row", {}, {0, 2}, {kResultsPanel.x - 12, 24});
   row.color = kRowColor;
   row.takesTouches = false;
+  popup.lineDotsProgress = row.gameObject();
 
   engine::RectTransform& node = engine::AddRect(parent, "dots node", {0, 2}, {110, 20});
   node.gameObject().AddComponent<Animator2d>();
@@ -119,7 +122,8 @@ void BuildStageResultsPopup(engine::GameObject& root, engine::StaticEvent<int>* 
   popup.wheelClosed = wheelClosed;
   AddPopupMask(root, popup);
   AddPopupPanel(root, popup, {}, kResultsPanel);
-  popup.starsEffect = AddStarsEffect(root, {0, 30}, {kResultsPanel.x, 60}).gameObject();
+  // Round the won stars only, clear of the title above them.
+  popup.starsEffect = AddStarsEffect(root, kSparklesPlace, kSparklesSize).gameObject();
 
   engine::RectTransform& right = AddStageTitle(root, "str.results.title", 56, popup.lblStage, kResultsPanel);
   for (const float x : {-22.0f, 0.0f, 22.0f}) {
@@ -140,7 +144,7 @@ void BuildStageResultsPopup(engine::GameObject& root, engine::StaticEvent<int>* 
       AddAction(actions, "resume", 30, popup, &StageResultsController::BtnResumePressed, kGreen);
   engine::Button& wheel = AddPopupButton(left, "prize wheel", {46, 34}, {24, 22}, popup,
                                          &StageResultsController::BtnPlayRoulette);
-  AddPopupIcon(wheel, "Sprites/Hub/icon_wheel").color = Color::Black();
+  AddPopupIcon(wheel, "Sprites/Hub/icon_wheel");  // in its own colours, as on the hub
   engine::Image& badge = AddPopupIcon(wheel, "Sprites/Hub/badge", {10, 9});
   badge.color = kBadgeColor;
   popup.lblRouletteBadgeValue = AddLabel(badge, "", TextFontSize::SuperSmall, {});

@@ -77,11 +77,15 @@ void AddReviveButtons(engine::GameObject& root, Dialog& dialog) {
   engine::Button& video =
       AddPopupButton(root, "revive for a video", {0, -40}, kWideButton, dialog, &Dialog::BtnSaveVideoPressed);
   engine::RectTransform& content = engine::AddRect(video, "content", {}, kWideButton);
+  // The dialog sets the icon's left edge and the label's right edge half the pair's width out from the
+  // middle, so that the two stand together in the middle of the button.
   engine::Image& icon = AddPopupIcon(content, "Sprites/Hub/icon_video");
   icon.color = Color::Black();
+  icon.rectTransform().setPivot({0, 0.5f});
   dialog.imgVideoIcon = icon.gameObject();
   dialog.lblVideo = AddLabel(content, "str.revive.video", TextFontSize::Small, {}, 70);
   dialog.lblVideo->setColor(Color::Black());
+  engine::RectTransform::Of(dialog.lblVideo->gameObject()).setPivot({1, 0.5f});
   dialog.videoExtra = AddLabel(content, "str.revive.noVideo", TextFontSize::SuperSmall, {}, 80).gameObject();
   video.gameObject().AddComponent<Animator2d>();
   dialog.btnSaveVideoTransform = video.gameObject();
@@ -89,6 +93,8 @@ void AddReviveButtons(engine::GameObject& root, Dialog& dialog) {
 
 void AddWayOut(engine::GameObject& root, Dialog& dialog) {
   engine::RectTransform& block = AddSlider(root, "actions block", {}, {110, 20});
+  // Placed by its bottom edge, a little above the panel's, so that the buttons stand inside the panel.
+  block.setPivot({0.5f, 0});
   dialog.blockActionsTransform = block.gameObject();
   engine::Button& exit = AddPopupTextButton(block, "str.btn.hub", {-24, 0}, kActionButton, dialog,
                                             &Dialog::BtnExitPressed, kPopupQuietColor);

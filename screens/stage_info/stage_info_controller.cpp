@@ -52,8 +52,9 @@ void StageInfoController::Awake() {
   for (const ObjectRef& object : {ObjectRef(lblStage->gameObject()), btnClose, lineStars})
     Shift(object, -half);
   for (const ObjectRef& star : stars) Shift(star, -half);
-  for (const ObjectRef& object :
-       {lineShields, imageShield, ObjectRef(lblShieldDescription->gameObject()), btnBuyShield, btnPlay}) {
+  // The count goes up with the rest of its row, or the buy button would come over it.
+  for (const ObjectRef& object : {lineShields, imageShield, ObjectRef(lblShieldsCount->gameObject()),
+                                  ObjectRef(lblShieldDescription->gameObject()), btnBuyShield, btnPlay}) {
     Shift(object, half);
   }
 }

@@ -1,8 +1,10 @@
 #include "economy/shop/shop_masks_controller.h"
 
+#include "data/language.h"
 #include "economy/shop/block_mask_controller.h"
 #include "frontend/visuals/ui_mask_controller.h"
 #include "tests/economy/shop_fixture.h"
+#include "tests/support/screen_rect.h"
 
 namespace game {
 namespace {
@@ -32,6 +34,25 @@ TEST_F(MasksTabTest, CardsStandInARowWithTheCloseLineAfterTheLast) {
     EXPECT_EQ(Card(tab, mask).maskIndex(), mask);
   }
   EXPECT_FLOAT_EQ(tab.closeLineTransform->anchoredPosition().x, 1461);
+}
+
+// A card's name stands in its middle, inside it, with the "new" badge beside it, in every language.
+TEST_F(MasksTabTest, EachNameIsCentredOnItsCardWithTheBadgeBesideIt) {
+  ShopMasksController& tab = Open();
+  for (const Language::Entry& language : Language::kAll) {
+    Data().setCurrentLanguage(language.name);
+    simulation.Step();
+    for (int mask = 0; mask < tab.masksCount; ++mask) {
+      SCOPED_TRACE(std::string(language.name) + ", mask " + std::to_string(mask));
+      const BlockMaskController& card = Card(tab, mask);
+      const engine::Rect frame = test::ScreenRectOf(card.gameObject());
+      const engine::Rect name = test::ScreenRectOf(*card.lblHeader);
+      EXPECT_NEAR(name.center().x, frame.center().x, 0.5f);
+      EXPECT_TRUE(test::Inside(name, frame));
+      const engine::Rect badge = test::ScreenRectOf(card.badgeTransform->gameObject());
+      EXPECT_GE(badge.x, name.x + name.width) << "the badge is to the right of the name";
+    }
+  }
 }
 
 TEST(MasksScrollTest, TheTargetIsCentredUnlessThatScrollsPastAnEnd) {

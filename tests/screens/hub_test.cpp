@@ -4,10 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 
 #include "ads/ads_manager.h"
 #include "data/data_manager.h"
+#include "data/keys.h"
+#include "data/language.h"
 #include "data/time_manager.h"
 #include "economy/block_coins_controller.h"
 #include "economy/energy/block_energy_controller.h"
@@ -25,6 +28,8 @@
 #include "screens/stage_info/stage_info_controller.h"
 #include "tests/support/fake_publisher_plugin.h"
 #include "tests/support/game_driver.h"
+#include "tests/support/matchers.h"
+#include "tests/support/screen_rect.h"
 
 namespace game {
 namespace {
@@ -477,6 +482,26 @@ TEST_F(StageInfoTest, APaidPrizeTakesItsRowAway) {
             engine::LoadSprite("Sprites/Hub/star_big_off").name);
 }
 
+// The shields row keeps its count in it, clear of the buy button, whether or not the prize row went.
+TEST_F(StageInfoTest, TheShieldCountStaysInItsRowOnEveryShape) {
+  for (const bool paid : {false, true}) {
+    for (const float width : test::kScreenWidths) {
+      SCOPED_TRACE(std::string(paid ? "prize paid, " : "prize to win, ") + std::to_string(width));
+      Data().setStoryStages(paid ? "2:1" : "2");
+      engine::FitScreenTo({width, 960});
+      StageInfoController& info = Open(0);
+      const engine::Rect count = test::ScreenRectOf(info.lblShieldsCount->gameObject());
+      const engine::Rect row = test::ScreenRectOf(*info.lineShields);
+      EXPECT_GE(count.y, row.y);
+      EXPECT_LE(count.y + count.height, row.y + row.height);
+      EXPECT_FALSE(count.Overlaps(test::ScreenRectOf(*info.btnBuyShield)));
+      EXPECT_FALSE(count.Overlaps(test::ScreenRectOf(*info.imageShield)));
+      engine::Destroy(info.gameObject());
+      simulation_.Step();
+    }
+  }
+}
+
 TEST(EnergyCountdownText, KeysAndParameters) {
   struct Case {
     int seconds;
@@ -525,6 +550,134 @@ TEST_F(HubTest, TheEnergyCounterShowsHoursOrMinutesAndTheAddButtonAtZero) {
   HoldEnergy(Data().energyMax());
   EXPECT_FALSE(counter.blockNextEnergy->gameObject().activeSelf());
   EXPECT_EQ(counter.lblEnergyValue->text(), std::to_string(Data().energyMax()));
+}
+
+// Every part of the energy counter lies inside its frame and clear of the others, in every language and for
+// every count: the frame follows its texts.
+TEST_F(HubTest, TheEnergyCounterKeepsItsPartsInsideItsFrameInEveryLanguage) {
+  constexpr float kFrameLine = 2;  // canvas units of the frame's drawn edge
+  struct Case {
+    const char* state;
+    int energy;
+    int cooldown;  // seconds per point
+  };
+  const Case cases[] = {{"none left, minutes", 0, 1800},
+                        {"none left, hours", 0, 7200},
+                        {"some left, minutes", 2, 1800},
+                        {"some left, hours", 2, 36'000},
+                        {"full", 5, 1800}};
+  Enter();
+  simulation_.Run(kArrivalSeconds);
+  BlockEnergyController& counter = *FindObjectOfType<BlockEnergyController>();
+  for (const Language::Entry& language : Language::kAll) {
+    Data().setCurrentLanguage(language.name);
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(language.name) + ", " + c.state);
+      Keys::energyCooldown.Set(c.cooldown);
+      HoldEnergy(c.energy);
+      simulation_.Step();
+      const engine::Rect frame = test::ScreenRectOf(counter.gameObject());
+      const float line =
+          kFrameLine * frame.width / engine::RectTransform::Of(counter.gameObject()).rect().width;
+      const engine::Rect inside{frame.x + line, frame.y + line, frame.width - 2 * line,
+                                frame.height - 2 * line};
+      std::vector<const engine::GameObject*> parts{&counter.lblEnergyValue->gameObject(),
+                                                   &counter.blockNextEnergyIn->gameObject(),
+                                                   &counter.blockNextEnergyMinValue->gameObject(),
+                                                   &counter.blockNextEnergyMin->gameObject(),
+                                                   &counter.blockNextEnergySecValue->gameObject(),
+                                                   &counter.blockNextEnergySec->gameObject(),
+                                                   &counter.btnAddEnergy->gameObject()};
+      std::erase_if(parts, [](const engine::GameObject* part) { return !part->activeInHierarchy(); });
+      EXPECT_EQ(parts.size(), c.energy == 0 ? 7u : c.energy < 5 ? 6u : 1u);
+      for (const engine::GameObject* part : parts) {
+        const engine::Rect rect = test::ScreenRectOf(*part);
+        EXPECT_TRUE(test::Inside(rect, inside)) << part->name() << ": " << testing::PrintToString(rect)
+                                                << " in " << testing::PrintToString(inside);
+      }
+      // The countdown's numbers and units are set close on purpose; the count and the add button stand apart.
+      for (const engine::GameObject* apart :
+           {&counter.lblEnergyValue->gameObject(), &counter.btnAddEnergy->gameObject()}) {
+        if (!apart->activeInHierarchy()) continue;
+        for (const engine::GameObject* other : parts) {
+          if (other == apart) continue;
+          EXPECT_FALSE(test::ScreenRectOf(*apart).Overlaps(test::ScreenRectOf(*other)))
+              << apart->name() << ", " << other->name();
+        }
+      }
+    }
+  }
+}
+
+// The arcade tab's texts and buttons keep apart from one another and from the offers below them, on every
+// shape of the screen.
+TEST_F(HubTest, TheArcadeTabsPartsKeepClearOfEachOtherAndOfTheOffers) {
+  Data().setArcadeActive(true);
+  for (const float width : test::kScreenWidths) {
+    SCOPED_TRACE(width);
+    engine::FitScreenTo({width, 960});
+    GameOverController& hub = Enter();
+    simulation_.Run(kArrivalSeconds + kFrame);
+    const std::vector<const engine::GameObject*> parts{
+        &hub.blockTopArcadeTransform->transform().children()[0]->gameObject(),
+        &hub.gatesTransform->gameObject(),
+        &hub.lblScoreTransform->gameObject(),
+        &hub.blockScoreValueTransform->gameObject(),
+        &hub.lblBestTransform->gameObject(),
+        &hub.lblBestValueTransform->gameObject(),
+        &hub.btnPlayArcadeTransform->gameObject(),
+        &hub.lblArcadeDescriptionTransform->gameObject(),
+        hub.btnRouletteFullContent->transform().parent()->gameObject().activeInHierarchy()
+            ? &hub.btnRouletteFullContent->transform().parent()->gameObject()
+            : &hub.btnRouletteContent->transform().parent()->gameObject()};
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+      for (std::size_t j = i + 1; j < parts.size(); ++j) {
+        EXPECT_FALSE(test::ScreenRectOf(*parts[i]).Overlaps(test::ScreenRectOf(*parts[j])))
+            << parts[i]->name() << ", " << parts[j]->name();
+      }
+    }
+  }
+}
+
+// Whatever popup the hub opens lies wholly over it: none of the prize-wheel button's pixels shows through
+// as it was, on the tall phone, the drawn one and the tablet.
+TEST_F(HubTest, EveryPopupLiesOverThePrizeWheelButton) {
+  const std::pair<const char*, std::function<void()>> popups[] = {
+      {"settings", [] { States().ShowSettings(); }},
+      {"missions", [] { States().ShowMissions(); }},
+      {"prize wheel", [] { States().ShowRoulette(); }},
+      {"energy refill", [] { States().ShowEnergyRefill(); }},
+      {"stage info", [] { States().ShowStageInfo(); }},
+      {"level up", [] { States().ShowNewLevel(); }},
+      {"special offer", [] { States().ShowSpecialOffer(); }},
+      {"coins", [] { States().ShowCoinsShop(true); }},
+  };
+  for (const float width : test::kScreenWidths) {
+    engine::FitScreenTo({width, 960});
+    for (const auto& [popup, open] : popups) {
+      SCOPED_TRACE(std::string(popup) + ", " + std::to_string(width));
+      const engine::GameObject& wheel = Enter().btnRouletteFullContent->transform().parent()->gameObject();
+      simulation_.Run(kArrivalSeconds + 0.1);
+      ASSERT_TRUE(wheel.activeInHierarchy());
+      const engine::Rect button = test::ScreenRectOf(wheel);
+      const test::Screenshot before = simulation_.Screenshot();
+      open();
+      simulation_.Run(1.5);
+      const test::Screenshot after = simulation_.Screenshot();
+      int unchanged = 0;
+      for (float y = button.y + 1; y < button.y + button.height - 1; y += 2) {
+        for (float x = button.x + 1; x < button.x + button.width - 1; x += 2) {
+          const unsigned shown = before.At({x, y});
+          unchanged += shown != test::rgb::kBlack && after.At({x, y}) == shown;  // black stays black
+        }
+      }
+      EXPECT_EQ(unchanged, 0);
+      while (auto* shown = FindObjectOfType<PopupController>()) {
+        engine::Destroy(shown->gameObject());
+        simulation_.Step();
+      }
+    }
+  }
 }
 
 TEST_F(HubTest, TheCoinCounterFollowsTheBalance) {

@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <map>
 #include <string>
 
@@ -27,6 +29,8 @@ GameStateController& States() {
 DataManager& Data() {
   return *DataManager::Instance();
 }
+
+constexpr float kSmallestIcon = 10;  // canvas units along its longer side
 
 // ---- The description's number suffix ----
 
@@ -124,6 +128,24 @@ INSTANTIATE_TEST_SUITE_P(Missions, MissionRowTest,
                                          RowCase{MissionInfo::kOneRun, 1, 4, "1/4", 13.5f, false},
                                          // A target of 0 is met: a full bar, not a division by zero.
                                          RowCase{MissionInfo::kCumulative, 0, 0, "0/0", 54, true}));
+
+// Every mission type has its picture, drawn in whole pixels and as large as the icon's place allows: none is
+// a stretched mark.
+TEST_F(MissionsPopupTest, EveryTypesIconIsAWholePixelPictureOfItsSize) {
+  Open();
+  for (int type = 0; type <= static_cast<int>(MissionType::PlayRoulette); ++type) {
+    SCOPED_TRACE(type);
+    row(0).setMissionInfo(MissionInfo(static_cast<MissionType>(type), 0));
+    const engine::Image& icon = *row(0).imgIcon;
+    ASSERT_TRUE(icon.sprite);
+    const engine::Vec2 size = icon.rectTransform().rect().size();
+    const engine::Vec2 native = icon.nativeSize();
+    const float scale = size.x / native.x;
+    EXPECT_FLOAT_EQ(scale, std::round(scale));
+    EXPECT_FLOAT_EQ(size.y, native.y * scale) << "not squeezed";
+    EXPECT_GE(std::max(size.x, size.y), kSmallestIcon);
+  }
+}
 
 TEST_F(MissionsPopupTest, RowsStandInTheirBlocks) {
   Open();

@@ -9,11 +9,14 @@
 #include "ads/publisher/zizivir.h"
 #include "engine/audio/audio.h"
 #include "engine/core/scene.h"
+#include "engine/graphics/camera.h"
+#include "engine/input/input.h"
 #include "frontend/audio/sound_controller.h"
 #include "frontend/popups/confirm_exit_controller.h"
 #include "screens/hud/game_hud_controller.h"
 #include "tests/gameplay/run_fixture.h"
 #include "tests/support/fake_publisher_plugin.h"
+#include "tests/support/screen_rect.h"
 
 namespace game {
 namespace {
@@ -85,6 +88,48 @@ TEST_F(PauseTest, AStoryPauseNamesTheStageAndHasNoReplay) {
     if (story) {
       EXPECT_EQ(exitX, -18);
       EXPECT_EQ(resumeX, 18);
+    }
+    Relaunch();
+  }
+}
+
+// The 3-2-1 after a pause stands clear of the climber, on every shape of the screen: above it, or below it
+// when the climber stands high.
+TEST_F(PauseTest, TheCountdownLeavesTheClimberInView) {
+  struct Case {
+    bool story;
+    float width;
+  };
+  std::vector<Case> cases{{false, 540}};
+  for (const float width : test::kScreenWidths) cases.push_back({true, width});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.story ? "story, " : "endless, ") + std::to_string(c.width));
+    engine::FitScreenTo({c.width, 960});
+    StartRun(c.story);
+    for (const float climberAboveMiddle : {0.0f, 0.9f}) {
+      SCOPED_TRACE(climberAboveMiddle);
+      Open();
+      const engine::Camera& camera = *engine::Camera::main();
+      const engine::Vec2 at = player().transform().position();
+      player().transform().setPosition({at.x, camera.transform().position().y + climberAboveMiddle});
+      Pause()->BtnResumePressed();
+      double shown = 0;
+      for (double t = 0; t < kCountdown + 0.5; t += kFrame) {
+        simulation_.Step();
+        const engine::GameObject& box = Hud().bgTimerTransform->gameObject();
+        if (!box.activeInHierarchy()) continue;
+        shown += kFrame;
+        const engine::Vec2 middle = player().transform().position();
+        const engine::Vec2 half{tile() / 2, tile() / 2};
+        const engine::Vec2 low = camera.WorldToScreenPoint(middle - half);
+        const engine::Vec2 high = camera.WorldToScreenPoint(middle + half);
+        const engine::Rect climber{low.x, low.y, high.x - low.x, high.y - low.y};
+        const engine::Rect countdown = test::ScreenRectOf(box);
+        ASSERT_FALSE(countdown.Overlaps(climber)) << t << " s after the resume";
+        ASSERT_TRUE(test::Inside(countdown, engine::ScreenRect()));
+        ASSERT_FALSE(countdown.Overlaps(test::ScreenRectOf(Hud().blockTopTransform->gameObject())));
+      }
+      EXPECT_GT(shown, 2) << "the countdown was seen";
     }
     Relaunch();
   }

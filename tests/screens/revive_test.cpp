@@ -12,6 +12,7 @@
 #include "tests/gameplay/run_fixture.h"
 #include "tests/support/fake_publisher_plugin.h"
 #include "tests/support/recording_plugin_manager.h"
+#include "tests/support/screen_rect.h"
 
 namespace game {
 namespace {
@@ -114,6 +115,56 @@ TEST_F(ReviveTest, EachModeRevivesItsCountAtItsPriceAndThenEnds) {
     States().setGameState(GameState::GameOver);
     simulation_.Run(1);
   }
+}
+
+TEST_F(ReviveTest, EveryButtonLiesInsideThePanel) {
+  struct Case {
+    const char* dialog;
+    bool story;
+    bool buyer;
+    int screen;
+  };
+  const Case cases[] = {{"endless, coins", false, true, SaveGameController::kScreenCoins},
+                        {"endless, coins or a video", false, false, SaveGameController::kScreenVideo},
+                        {"story, coins", true, true, SaveGameController::kScreenCoins},
+                        {"story, coins or a video", true, false, SaveGameController::kScreenVideo}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.dialog);
+    buyer_ = c.buyer;
+    StartRun(c.story);
+    ASSERT_TRUE(DieIntoDialog());
+    const SaveGameController& dialog = *Dialog();
+    ASSERT_EQ(dialog.screenIndex(), c.screen);
+    const engine::Rect panel = test::ScreenRectOf(*dialog.backgroundTransform);
+    std::vector<const engine::GameObject*> buttons{&*dialog.btnSaveCoinsTransform, &*dialog.btnExit,
+                                                   &*dialog.btnReplay, &*dialog.btnGiveUp};
+    // Elsewhere it waits out of view.
+    if (c.screen == SaveGameController::kScreenVideo) buttons.push_back(&*dialog.btnSaveVideoTransform);
+    for (const engine::GameObject* button : buttons) {
+      if (!button->activeInHierarchy()) continue;
+      EXPECT_TRUE(test::Inside(test::ScreenRectOf(*button), panel)) << button->name();
+    }
+    engine::Destroy(Dialog()->gameObject());
+    simulation_.Step();
+    States().setGameState(GameState::GameOver);
+    simulation_.Run(1);
+  }
+}
+
+TEST_F(ReviveTest, TheVideoButtonsIconAndLabelStandTogetherInItsMiddle) {
+  buyer_ = false;
+  StartRun(false);
+  ASSERT_TRUE(DieIntoDialog());
+  const SaveGameController& dialog = *Dialog();
+  ASSERT_EQ(dialog.screenIndex(), SaveGameController::kScreenVideo);
+  const engine::Rect button = test::ScreenRectOf(*dialog.btnSaveVideoTransform);
+  const engine::Rect icon = test::ScreenRectOf(*dialog.imgVideoIcon);
+  const engine::Rect label = test::ScreenRectOf(dialog.lblVideo->gameObject());
+  const float unit = button.width / engine::RectTransform::Of(*dialog.btnSaveVideoTransform).rect().width;
+  EXPECT_NEAR(label.x - (icon.x + icon.width), 4 * unit, 0.1f) << "the gap between them";
+  EXPECT_NEAR((icon.x + label.x + label.width) / 2, button.center().x, 0.1f);
+  EXPECT_TRUE(test::Inside(icon, button));
+  EXPECT_TRUE(test::Inside(label, button));
 }
 
 TEST_F(ReviveTest, EveryWayOutClosesWithItsCodeAfterItsDelay) {

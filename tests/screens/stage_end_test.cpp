@@ -16,6 +16,7 @@
 #include "screens/results/stage_results_controller.h"
 #include "screens/stage_info/stage_info_controller.h"
 #include "tests/support/game_driver.h"
+#include "tests/support/screen_rect.h"
 
 namespace game {
 namespace {
@@ -24,6 +25,7 @@ using engine::FindObjectOfType;
 
 constexpr double kFrame = test::Simulation::kFrameSeconds;
 constexpr double kShown = 0.45;
+constexpr unsigned kWheelRed = 0xf0382b;  // of the prize wheel's picture
 
 GameStateController& States() {
   return *GameStateController::instance;
@@ -139,6 +141,63 @@ TEST_F(StageEndTest, TheStarsLightOneByOneAndThenTheBarFillsInOneSecond) {
     EXPECT_TRUE(results.btnPlayRoulette->activeSelf());
     EXPECT_TRUE(States().touchesEnabled());
     engine::Destroy(results.gameObject());
+    simulation_.Step();
+  }
+}
+
+// The row behind the bar shows only while the bar or the prize is on it: a prize paid before leaves no empty
+// box where the row was.
+TEST_F(StageEndTest, TheDotsRowShowsOnlyWithItsBarOrItsPrize) {
+  struct Case {
+    const char* stage;
+    int collected, all;
+    bool firstPrize;
+  };
+  const Case cases[] = {{"every dot for the first time", 20, 20, true},
+                        {"some dots for the first time", 5, 20, true},
+                        {"a prize paid before", 20, 20, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.stage);
+    StageResultsController& results = OpenResults(3, 2, c.collected, c.all, c.firstPrize);
+    // The show, the stars, the bar and the reveal.
+    for (double t = 0; t < 3.5; t += kFrame) {
+      bool onTheRow = results.nodeDotsProgressTransform->activeSelf();
+      for (const auto& view : results.prizeTransforms) onTheRow = onTheRow || view->activeSelf();
+      ASSERT_EQ(results.lineDotsProgress->activeSelf(), onTheRow) << t << " s after the opening";
+      simulation_.Step();
+    }
+    engine::Destroy(results.gameObject());
+    simulation_.Step();
+  }
+}
+
+TEST_F(StageEndTest, TheWheelButtonShowsTheWheelInItsColours) {
+  Data().setFreeSpins(0);  // no badge over the icon
+  Data().setTutorSpins(0);
+  StageResultsController& results = OpenResults(1, 2, 5, 10, false);
+  simulation_.Run(1);
+  const engine::Rect button = test::ScreenRectOf(*results.btnPlayRoulette);
+  const test::Screenshot shot = simulation_.Screenshot();
+  int red = 0;
+  for (float y = button.y; y < button.y + button.height; ++y) {
+    for (float x = button.x; x < button.x + button.width; ++x) red += shot.At({x, y}) == kWheelRed;
+  }
+  EXPECT_GT(red, 0);
+}
+
+TEST_F(StageEndTest, TheSparklesKeepOffTheTitle) {
+  StageResultsController& results = OpenResults(0, 3, 20, 20, true);
+  const engine::Transform& header = *results.lblStage->transform().parent();
+  for (double t = 0; t < 2.5; t += kFrame) {
+    for (const engine::Transform* star : results.starsEffect->transform().children()) {
+      if (!star->gameObject().activeSelf()) continue;
+      const engine::Rect sparkle = test::ScreenRectOf(star->gameObject());
+      for (const engine::Transform* label : header.children()) {
+        if (!label->gameObject().GetComponent<TextFieldNew>()) continue;
+        ASSERT_FALSE(sparkle.Overlaps(test::ScreenRectOf(label->gameObject())))
+            << label->gameObject().name() << ", " << t << " s after the opening";
+      }
+    }
     simulation_.Step();
   }
 }

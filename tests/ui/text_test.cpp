@@ -1,5 +1,9 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
 #include "engine/graphics/backend/offscreen.h"
 #include "engine/graphics/renderer.h"
 #include "engine/ui/builders.h"
@@ -120,6 +124,31 @@ TEST_F(TextTest, AListenerThatWakesAfterTheTextStillLearnsItsSizeBeforeTheFrameI
   Step();
   EXPECT_EQ(caption.GetComponentInChildren<Listener>()->width,
             caption.GetComponentInChildren<Text>()->preferredWidth());
+}
+
+// A picture in the line, as a coin before a price, leaves room before the character after it, upright and
+// turned as on the prize wheel.
+TEST_F(TextTest, AnInlinePictureKeepsClearOfTheNextCharacter) {
+  label.setInlinePictures({{U'@', MakeSprite(1, {test::rgb::kRed})}});
+  label.setText("@2");
+  for (const float degrees : {0.0f, 30.0f, 67.5f, 90.0f}) {
+    SCOPED_TRACE(degrees);
+    label.transform().setLocalRotation(degrees);
+    const test::Screenshot shot = NextFrame();
+    const float radians = degrees * std::numbers::pi_v<float> / 180;
+    const Vec2 along{std::cos(radians), std::sin(radians)};
+    float pictureEnd = -1e9f;
+    float textStart = 1e9f;
+    for (float y = 0.5f; y < kScreenSize.y; ++y) {
+      for (float x = 0.5f; x < kScreenSize.x; ++x) {
+        const unsigned color = shot.At({x, y});
+        const float reach = Dot(Vec2{x, y}, along);
+        if (color == test::rgb::kRed) pictureEnd = std::max(pictureEnd, reach);
+        if (color != test::rgb::kBlack && color != test::rgb::kRed) textStart = std::min(textStart, reach);
+      }
+    }
+    EXPECT_GE(textStart - pictureEnd, 0.08f * kSizeOnScreen);
+  }
 }
 
 TEST_F(TextTest, WhatAFontLacksComesFromAnotherOrShowsAsAReplacement) {
