@@ -117,6 +117,10 @@ void AddHeader(GameObject& root, Hub& hub, const HubCounters& counters) {
   hub.btnMissions = missions.gameObject();
   hub.btnMissionsBadge = AddBadge(missions, {6, 6});
 
+  // The games service's best scores, at the end of the counters' row.
+  AddButtonOf(header, "leaderboard", engine::LoadSprite("Sprites/Hub/icon_leaderboard"), {70, -8}, {}, kQuiet,
+              hub, &Hub::BtnHighScoresPressed);
+
   if (counters.addCoinCounter) counters.addCoinCounter(header, {-78, -8});
   if (counters.addEnergyCounter) counters.addEnergyCounter(header, {4, -8});
 }

@@ -29,6 +29,7 @@
 #include "tests/support/fake_publisher_plugin.h"
 #include "tests/support/game_driver.h"
 #include "tests/support/matchers.h"
+#include "tests/support/recording_plugin_manager.h"
 #include "tests/support/screen_rect.h"
 
 namespace game {
@@ -748,6 +749,31 @@ TEST_F(EnergyRefillTest, TheCountdownShowsTheWaitForTheNextPoint) {
   const EnergyCountdown countdown(wait);
   EXPECT_EQ(popup.lblNextEnergiInValue->textKey(), countdown.textKey());
   EXPECT_EQ(popup.lblEnergyCount->text(), "2");
+}
+
+// The hub with platform services that note what they are asked.
+class HubPlatformTest : public testing::Test {
+ protected:
+  HubPlatformTest() {
+    test::LaunchToTitle(simulation_);
+    Data().setTutorialStage(TutorialStage::Complete);
+  }
+
+  test::Simulation simulation_;
+  test::RecordingPluginManager& platform_ = test::RecordingPluginManager::Install();
+};
+
+TEST_F(HubPlatformTest, TheLeaderboardButtonOpensTheGamesServicesBestScores) {
+  States().setGameState(GameState::GameOver);
+  ASSERT_TRUE(simulation_.RunUntil([] { return States().touchesEnabled(); }));
+  simulation_.Run(1);  // the header has come down
+  ASSERT_EQ(PluginManager::Instance(), &platform_);
+  const engine::GameObject* button =
+      FindObjectOfType<GameOverController>()->blockTopTransform->gameObject().FindChild("leaderboard");
+  ASSERT_NE(button, nullptr);
+  simulation_.Tap(*button);
+  simulation_.Run(0.1);
+  EXPECT_EQ(platform_.leaderboardsShown, 1);
 }
 
 }  // namespace

@@ -34,9 +34,11 @@ class RecordingPluginManager : public game::PluginManager {
   std::vector<std::string> recording;  // the run's video and score calls in order: "start", "score 120", ...
   bool videoToShare = false;           // what stopping a recording answers
   int signIns = 0;
+  int leaderboardsShown = 0;
   int permissionRequests = 0;
 
   void AuthenticatePlayer() override { ++signIns; }
+  void ShowLeaderboard() override { ++leaderboardsShown; }
   void ReportAchievement(int index, int value) override { achievements.emplace_back(index, value); }
   void TrackEvent(std::string_view id, std::string_view parameter, int value, bool) override {
     events.push_back(game::Format("{0} {1} {2}", id, parameter, value));
