@@ -4,6 +4,7 @@
 #include <string>
 
 #include "data/data_manager.h"
+#include "data/numbers.h"
 #include "engine/core/scene.h"
 #include "engine/ui/rect_transform.h"
 #include "frontend/audio/music_controller.h"
@@ -165,7 +166,7 @@ void GameHudController::StartNewGame() {
   }
   if (lblBtnShieldCount) {
     if (auto* count = lblBtnShieldCount->GetComponent<TextFieldNew>()) {
-      count->setText(std::to_string(dm_->pwShieldsCount() + dm_->tutorShields()));
+      count->setText(std::to_string(LimitedSum(dm_->pwShieldsCount(), dm_->tutorShields())));
     }
   }
   SetShieldButtonPressable(true);
@@ -313,7 +314,7 @@ void GameHudController::ActivatePowerup(Powerup p) {
   if (p == Powerup::Shield) {
     if (lblBtnShieldCount) {
       if (auto* count = lblBtnShieldCount->GetComponent<TextFieldNew>()) {
-        count->setText(std::to_string(dm_->pwShieldsCount() + dm_->tutorShields()));
+        count->setText(std::to_string(LimitedSum(dm_->pwShieldsCount(), dm_->tutorShields())));
       }
     }
     SetShieldButtonPressable(false);

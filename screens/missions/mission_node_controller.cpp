@@ -4,6 +4,7 @@
 #include <string>
 
 #include "data/data_manager.h"
+#include "data/numbers.h"
 #include "engine/animation/animator.h"
 #include "engine/services/localization.h"
 #include "engine/ui/button.h"
@@ -94,9 +95,9 @@ void MissionNodeController::BtnClaimRewardPressed() {
   }
   btnClaimReward->GetComponent<engine::Button>()->interactable = false;
   if (dm.tutorialComplete()) {
-    dm.setCoinsCount(dm.coinsCount() + missionInfo_.reward);
+    dm.setCoinsCount(LimitedSum(dm.coinsCount(), missionInfo_.reward));
   } else {
-    dm.setTutorCoins(dm.tutorCoins() + missionInfo_.reward);
+    dm.setTutorCoins(LimitedSum(dm.tutorCoins(), missionInfo_.reward));
   }
   States().PlayBuySound();
   dm.CompleteMissionWithIndex(missionIndex_);

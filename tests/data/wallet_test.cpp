@@ -48,6 +48,41 @@ TEST_F(WalletTest, EnergyMaturesUpToTheCapAndKeepsThePartOfACooldown) {
   EXPECT_THAT(*heard, ElementsAre(3, 4, 5));
 }
 
+TEST_F(WalletTest, AHugeCapCreditsOnceInOneWriteAndAListenerThatReadsAgainCreditsNothing) {
+  constexpr int kHuge = 1'000'000'000;  // about 32 years a point: the time since 1970 holds one
+  const struct {
+    const char* what;
+    const Key<int>& count;
+    const Key<int>& max;
+    const Key<int>& cooldown;
+    engine::StaticEvent<>& changed;
+    int (DataManager::*read)();
+  } cases[] = {
+      {"energy", Keys::energyCount, Keys::energyMax, Keys::energyCooldown, DataManager::OnEnergyChanged,
+       &DataManager::energyCount},
+      {"spins", Keys::freeSpins, Keys::spinMax, Keys::spinCooldown, DataManager::OnSpinsChanged,
+       &DataManager::freeSpins},
+  };
+  for (const auto& [what, count, max, cooldown, changed, read] : cases) {
+    SCOPED_TRACE(what);
+    max.Set(kHuge);
+    cooldown.Set(kHuge);
+    count.Set(5);  // and its timer never started: it has run since 1970
+    const int credited = 5 + static_cast<int>(clock().ElapsedTimeForKey(count.name()) / kHuge);
+    ASSERT_GT(credited, 5);
+    const auto heard = Record(changed, [read] { return (dm().*read)(); });
+    EXPECT_EQ((dm().*read)(), credited);
+    EXPECT_THAT(*heard, ElementsAre(credited)) << "one write, and the listener's read credits nothing more";
+    EXPECT_EQ((dm().*read)(), credited) << "the time credited is not counted again";
+    EXPECT_EQ(count.Get(), credited);
+
+    sim.AdvanceDeviceClock(kHuge);
+    EXPECT_EQ((dm().*read)(), credited + 1);
+    EXPECT_THAT(*heard, ElementsAre(credited, credited + 1));
+    changed.Clear();
+  }
+}
+
 TEST_F(WalletTest, SpendingFromTheCapRestartsTheTimerBeforeAnyListenerReads) {
   HoldEnergy(5, kDay);
   const auto heard = RecordEnergy();
