@@ -99,6 +99,11 @@ void PlayClip(const engine::AudioClip* clip, float gain, float pitch) {
   if (SoundController::instance) SoundController::instance->PlayAudioClip(clip, gain, pitch, false);
 }
 
+// A prize takes nothing: coin units below 0 pay none.
+int SectorCoins(const DataManager& dm, int units) {
+  return std::max(0, LimitedProduct(units, dm.rouletteMoneyBaseValue()));
+}
+
 bool IsShown(const engine::Handle<engine::GameObject>& object) {
   return object && object->activeSelf();
 }
@@ -176,7 +181,7 @@ void RouletteController::FillInWheelContent() {
     engine::RectTransform::Of(content).setAnchoredPosition({0, 0});
     if (r.type == RouletteContentType::Label) {
       if (auto* label = content.GetComponentInChildren<TextFieldNew>()) {
-        label->setText("@" + std::to_string(LimitedProduct(r.value, dm_->rouletteMoneyBaseValue())));
+        label->setText("@" + std::to_string(SectorCoins(*dm_, r.value)));
       }
     }
   }
@@ -462,7 +467,7 @@ void RouletteController::ProcessPrize(int prizeIndex) {
 
   switch (kind) {
     case RouletteContentType::Label: {
-      const int coins = LimitedProduct(n, dm_->rouletteMoneyBaseValue());
+      const int coins = SectorCoins(*dm_, n);
       if (dm_->tutorialComplete()) {
         dm_->setCoinsCount(LimitedSum(dm_->coinsCount(), coins));
       } else {

@@ -1,4 +1,9 @@
+#include <climits>
+#include <functional>
+#include <optional>
+
 #include "tests/data/data_fixture.h"
+#include "tests/support/log_capture.h"
 
 namespace game {
 namespace {
@@ -167,6 +172,52 @@ TEST_F(WalletTest, UpgradesReadTheirOwnListsAtALevelFromOneToTen) {
   EXPECT_EQ((Upgrade{d.pwMagnetLevel(), d.pwMagnetUpgradeCost(), d.pwMagnetEffect()}), (Upgrade{3, 800, 8}));
   EXPECT_EQ((Upgrade{d.pwScoreBoosterLevel(), d.pwScoreBoosterUpgradeCost(), d.pwScoreBoosterEffect()}),
             (Upgrade{1, 200, 5}));
+}
+
+TEST_F(WalletTest, APriceBelowZeroReadsAsTheBuiltInOneAndSaysSo) {
+  // Mask 3, revive 0 and upgrade level 1 read these entries of the built-in lists.
+  const struct {
+    const char* key;
+    bool list;
+    std::function<int()> read;
+    int builtIn;
+  } prices[] = {
+      {"zvrn.kpsc", false, [] { return dm().pwShieldCost(); }, 150},
+      {"zvrn.kerc", false, [] { return dm().energyRefillCost(); }, 1000},
+      {"zvrn.krmbv", false, [] { return dm().rouletteMoneyBaseValue(); }, 25},
+      {"zvrn.kmuc", true, [] { return dm().MaskUnlockCost(3); }, 1000},
+      {"zvrn.kpcac", true, [] { return dm().pwCoinAddictUpgradeCost(); }, 200},
+      {"zvrn.kpfc", true, [] { return dm().pwFreezeUpgradeCost(); }, 200},
+      {"zvrn.kpmc", true, [] { return dm().pwMagnetUpgradeCost(); }, 200},
+      {"zvrn.kpbc", true, [] { return dm().pwScoreBoosterUpgradeCost(); }, 200},
+      {"zvrn.krvcs", true, [] { return dm().reviveCost(); }, 200},
+      {"zvrn.krvscs", true, [] { return dm().reviveStoryCost(); }, 200},
+  };
+  constexpr std::optional<int> kBuiltIn;
+  const struct {
+    std::int64_t stored;
+    std::optional<int> asInt, inList;  // what reads
+  } values[] = {
+      {-5, kBuiltIn, kBuiltIn},
+      {INT_MIN, kBuiltIn, kBuiltIn},
+      {std::int64_t{1} << 31, INT_MAX, kBuiltIn},  // a list item wraps to INT_MIN, an integer stops at INT_MAX
+      {0, 0, 0},                                   // free stays free
+      {120, 120, 120},
+  };
+  for (const auto& [key, list, read, builtIn] : prices) {
+    for (const auto& [stored, asInt, inList] : values) {
+      SCOPED_TRACE(testing::Message() << key << " at " << stored);
+      if (list) {
+        PreferenceStore().SetString(key, std::to_string(stored));
+      } else {
+        PreferenceStore().SetInt(key, stored);
+      }
+      const std::optional<int> expected = list ? inList : asInt;
+      const test::LogCapture log;
+      EXPECT_EQ(read(), expected.value_or(builtIn));
+      EXPECT_EQ(log.lines().size(), expected ? 0u : 1u) << "a warning for the price replaced";
+    }
+  }
 }
 
 TEST_F(WalletTest, RevivesAndTheWheelGoByHowOftenTheyWereUsed) {
