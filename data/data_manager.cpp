@@ -63,10 +63,11 @@ void DataManager::RestartAnUnfinishedTutorial() {
   // were left by a finished tutorial, and so were any past the first when the stage cannot be read.
   const int records = ItemCount(Keys::storyStages.Get());
   if (records > (readable ? kTutorialRecordsAtMost : 1)) {
-    engine::LogWarning(readable ? "The saved tutorial stage is unfinished, yet the story progress shows it was "
-                                  "finished; the progress is kept"
-                                : "The saved tutorial stage cannot be read; the story progress shows it was "
-                                  "finished");
+    engine::LogWarning(readable
+                           ? "The saved tutorial stage is unfinished, yet the story progress shows it was "
+                             "finished; the progress is kept"
+                           : "The saved tutorial stage cannot be read; the story progress shows it was "
+                             "finished");
     Keys::tutorialStage.Set(static_cast<int>(TutorialStage::Complete));
     return;
   }

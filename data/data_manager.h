@@ -178,12 +178,15 @@ class DataManager : public Singleton<DataManager> {
   int pwScoreBoosterLevel() const { return UpgradeLevel(Keys::pwScoreBoosterLevel); }
   void setPwScoreBoosterLevel(int level) { Keys::pwScoreBoosterLevel.Set(level); }
   int pwScoreBoosterUpgradeCost() const {
-    return Price(Keys::pwScoreBoosterUpgradeCost, Defaults::pwScoreBoosterUpgradeCost, pwScoreBoosterLevel() - 1);
+    return Price(Keys::pwScoreBoosterUpgradeCost, Defaults::pwScoreBoosterUpgradeCost,
+                 pwScoreBoosterLevel() - 1);
   }
   int pwScoreBoosterEffect() const { return Keys::pwScoreBoosterEffect.Item(pwScoreBoosterLevel() - 1); }
 
   int reviveCost() const { return Price(Keys::revivesCosts, Defaults::revivesCosts, reviveIndex_); }
-  int reviveStoryCost() const { return Price(Keys::revivesStoryCosts, Defaults::revivesStoryCosts, reviveIndex_); }
+  int reviveStoryCost() const {
+    return Price(Keys::revivesStoryCosts, Defaults::revivesStoryCosts, reviveIndex_);
+  }
 
   // ---- Scores, story, tutorial and masks (progress) ----
 

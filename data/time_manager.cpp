@@ -130,7 +130,8 @@ void TimeManager::ShiftTimestampForKey(std::int64_t timeInterval, std::string_vi
 
   const engine::Preferences::Transaction together(PreferenceStore());
   SecurePlayerPrefs::SetInt(deviceKey, LimitedTime(LimitedLongSum(deviceStamp, timeInterval)));
-  SecurePlayerPrefs::SetInt(serverKey, LimitedTime(LimitedLongSum(serverStamp != 0 ? serverStamp : deviceStamp, timeInterval)));
+  SecurePlayerPrefs::SetInt(
+      serverKey, LimitedTime(LimitedLongSum(serverStamp != 0 ? serverStamp : deviceStamp, timeInterval)));
 }
 
 int TimeManager::FireTimeWithTimeInterval(int timeInterval, std::string_view key) const {

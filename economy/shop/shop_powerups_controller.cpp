@@ -97,7 +97,8 @@ void ShopPowerupsController::SetShieldGroup() {
     ShowVideoMode(group, false);
     return;
   }
-  if (LimitedSum(dm_->pwShieldsCount(), dm_->tutorShields()) >= dm_->pwShieldsCountMax()) return ShowMax(group);
+  if (LimitedSum(dm_->pwShieldsCount(), dm_->tutorShields()) >= dm_->pwShieldsCountMax())
+    return ShowMax(group);
   const std::string cost = std::to_string(dm_->pwShieldCost());
   if (upgradeForAds_) {
     ButtonLabel(GroupChild(group, kSmallPriceChild)).setText("@" + cost);

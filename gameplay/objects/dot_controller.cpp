@@ -50,7 +50,8 @@ void DotController::OnFixedUpdate() {
 void DotController::AplyReward() {
   DataManager& dm = *DataManager::Instance();
   dm.setCurrentScore(LimitedSum(LimitedSum(dm.currentScore(), gc->scoreMultiplier), additionalScoreValue));
-  if (coinsValue > 0) dm.setCoinsCount(LimitedSum(dm.coinsCount(), LimitedProduct(gc->coinMultiplier, coinsValue)));
+  if (coinsValue > 0)
+    dm.setCoinsCount(LimitedSum(dm.coinsCount(), LimitedProduct(gc->coinMultiplier, coinsValue)));
 }
 
 void DotController::AplyRewardAndRemove() {

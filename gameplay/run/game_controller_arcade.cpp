@@ -120,7 +120,8 @@ void GameController::AddGameSection(const SectionIndex& section) {
       generateSnakesSections_ = false;
       generateBonusSections_ = false;
       // The zone still has to end with its zone-end section.
-      if (mapSectionsCount_ >= LimitedSum(mapSectionsInZone_, -1)) mapSectionsCount_ = LimitedSum(mapSectionsInZone_, -2);
+      if (mapSectionsCount_ >= LimitedSum(mapSectionsInZone_, -1))
+        mapSectionsCount_ = LimitedSum(mapSectionsInZone_, -2);
     }
   } else if (++mapSectionsCount_ >= LimitedSum(mapSectionsInZone_, kZoneWrap)) {
     mapSectionsCount_ = 0;

@@ -253,8 +253,8 @@ void GameController::RemoveAllPowerups() {
 }
 
 void GameController::AddPowerup() {
-  const std::int64_t total = std::int64_t{powerupAddictChance_} + powerupFreezeChance_ + powerupMagnetChance_ +
-                             powerupScoreChance_;
+  const std::int64_t total =
+      std::int64_t{powerupAddictChance_} + powerupFreezeChance_ + powerupMagnetChance_ + powerupScoreChance_;
   if (total < 1 || !context_) return;
   std::int64_t pick = random_.Range(0, NarrowedInt(total));
   for (const auto& [powerup, weight] :

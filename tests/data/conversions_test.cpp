@@ -60,9 +60,14 @@ TEST(StringExt, FloatsTakeTheFirstPointOrCommaAndIgnoreExcessDigits) {
 
 TEST(LimitedArithmetic, StopsAtTheEndsOfTheRangeInsteadOfWrapping) {
   constexpr double kInfinity = std::numeric_limits<double>::infinity();
-  const std::pair<double, int> conversions[] = {
-      {2.9, 2},          {-2.9, -2},          {2147483647.0, INT_MAX}, {2147483648.0, INT_MAX},
-      {-2147483649.0, INT_MIN}, {kInfinity, INT_MAX}, {-kInfinity, INT_MIN},  {std::nan(""), 0}};
+  const std::pair<double, int> conversions[] = {{2.9, 2},
+                                                {-2.9, -2},
+                                                {2147483647.0, INT_MAX},
+                                                {2147483648.0, INT_MAX},
+                                                {-2147483649.0, INT_MIN},
+                                                {kInfinity, INT_MAX},
+                                                {-kInfinity, INT_MIN},
+                                                {std::nan(""), 0}};
   for (const auto& [value, whole] : conversions) EXPECT_EQ(LimitedInt(value), whole) << value;
 
   EXPECT_EQ(LimitedSum(INT_MAX, 1), INT_MAX);

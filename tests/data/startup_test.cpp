@@ -185,9 +185,9 @@ TEST_F(StartupTest, AnUnfinishedTutorialKeepsTheStoryRecordsItCouldNotHaveLeft) 
     const char* records;
     bool kept;
   } cases[] = {
-      {0, kSeven, true},        {3, kSeven, true},      {14, kSeven, true},
-      {14, "3 2 0 0", true},    {14, "3:1 2:1 0", false},  // the most the tutorial's two stages open
-      {5, "2 0", false},        {0, "0", false},
+      {0, kSeven, true},     {3, kSeven, true},        {14, kSeven, true},
+      {14, "3 2 0 0", true}, {14, "3:1 2:1 0", false},  // the most the tutorial's two stages open
+      {5, "2 0", false},     {0, "0", false},
   };
   for (const auto& [stage, records, kept] : cases) {
     SCOPED_TRACE(testing::Message() << stage << " with " << records);

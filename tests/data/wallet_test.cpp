@@ -200,8 +200,9 @@ TEST_F(WalletTest, APriceBelowZeroReadsAsTheBuiltInOneAndSaysSo) {
   } values[] = {
       {-5, kBuiltIn, kBuiltIn},
       {INT_MIN, kBuiltIn, kBuiltIn},
-      {std::int64_t{1} << 31, INT_MAX, kBuiltIn},  // a list item wraps to INT_MIN, an integer stops at INT_MAX
-      {0, 0, 0},                                   // free stays free
+      {std::int64_t{1} << 31, INT_MAX,
+       kBuiltIn},  // a list item wraps to INT_MIN, an integer stops at INT_MAX
+      {0, 0, 0},   // free stays free
       {120, 120, 120},
   };
   for (const auto& [key, list, read, builtIn] : prices) {

@@ -284,9 +284,9 @@ TEST_F(RouletteTest, ACoinPrizeNeitherWrapsTheBalanceNorTakesCoins) {
       {100, 1'000'000'000, "4", INT_MAX},
       {100, 25, "2147483647", INT_MAX},
       {INT_MAX, 25, "4", INT_MAX},
-      {100, -25, "4", 200},        // a coin unit below 0 is a tuning mistake: the built-in 25
+      {100, -25, "4", 200},  // a coin unit below 0 is a tuning mistake: the built-in 25
       {100, INT_MIN, "4", 200},
-      {100, 25, "-4", 100},        // units below 0 pay nothing and take nothing
+      {100, 25, "-4", 100},          // units below 0 pay nothing and take nothing
       {100, 25, "2147483648", 100},  // which a number past int's range wraps to
       {100, 25, "4", 200},
   };
