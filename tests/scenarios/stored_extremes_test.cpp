@@ -151,6 +151,7 @@ constexpr int kBoughtMask = 1;  // at level 2, for 200 coins
 // The most that each flow may spend at the built-in prices: a mask, an upgrade and a shield, or a revive.
 constexpr std::int64_t kShopSpending = 200 + 200 + 150;
 constexpr std::int64_t kReviveSpending = 200;
+constexpr int kRunSeconds = 12;
 
 // What the player has earned, as it reads after the extremes are written.
 struct Progress {
@@ -266,7 +267,8 @@ class StoredExtremesTest : public testing::TestWithParam<std::tuple<Extreme, Flo
     return FindObjectOfType<SaveGameController>();
   }
 
-  // A few swipes, a death, one revive bought when the coins allow, and a second death that ends the run.
+  // A few swipes, a while of climbing, a death, one revive bought when the coins allow, and a second death
+  // that ends the run.
   void PlayAnArcadeRun() {
     TapWhenReady(*hub().btnArcade);
     TapWhenReady(hub().btnPlayArcadeTransform->gameObject());
@@ -275,6 +277,8 @@ class StoredExtremesTest : public testing::TestWithParam<std::tuple<Extreme, Flo
       if (RunPlayer::dead()) break;
       run_.SwipeAndLand(way, 3);
     }
+    // Long enough for the first power-up to be placed, unless the lava is quicker.
+    for (int second = 0; second < kRunSeconds && !RunPlayer::dead(); ++second) simulation_.Run(1);
     for (bool revived = false;; revived = true) {
       simulation_.Run(2);
       if (!RunPlayer::dead()) Kill();
@@ -370,8 +374,10 @@ TEST_P(StoredExtremesTest, TheFlowEndsInTheHubAndKeepsWhatWasEarned) {
   const std::int64_t spending = flow == Flow::Shop     ? kShopSpending
                                 : flow == Flow::Arcade ? kReviveSpending
                                                        : 0;
-  EXPECT_GE(after.coins, before_.coins - spending)
-      << "a balance neither wraps nor pays for more than it buys";
+  EXPECT_GE(after.coins, before_.coins - spending) << "a balance neither wraps nor costs more than it buys";
+  if (flow == Flow::Hub || flow == Flow::Shop) {
+    EXPECT_LE(after.coins, before_.coins) << "nothing here earns coins, and no price pays them";
+  }
   if (before_.coins >= 0) {
     EXPECT_GE(after.coins, 0);
   }
