@@ -37,8 +37,8 @@ int CreditMatured(const Key<int>& key, int max, int cooldown, engine::Event<>& c
 // built-in price stands in for.
 int PriceOrBuiltIn(int stored, int builtIn, std::string_view key) {
   if (stored >= 0) return stored;
-  engine::LogWarning(std::string(key) + " holds the price " + std::to_string(stored) + ", below 0; " +
-                     std::to_string(builtIn) + " is charged");
+  engine::LogWarning(std::string(key) + " holds " + std::to_string(stored) +
+                     ", a price below 0; the built-in " + std::to_string(builtIn) + " is used");
   return builtIn;
 }
 
