@@ -35,8 +35,7 @@ int CreditMatured(const Key<int>& key, int max, int cooldown, engine::Event<>& c
 
 // A price below 0 would pay the buyer, and a wrapped one is no price at all: a tuning mistake, which the
 // built-in price stands in for.
-int PriceOrBuiltIn(int stored, int builtIn, std::string_view key) {
-  if (stored >= 0) return stored;
+int ReplacedPrice(int stored, int builtIn, std::string_view key) {
   engine::LogWarning(std::string(key) + " holds " + std::to_string(stored) +
                      ", a price below 0; the built-in " + std::to_string(builtIn) + " is used");
   return builtIn;
@@ -101,11 +100,14 @@ int DataManager::UpgradeLevel(const Key<int>& key) {
 }
 
 int DataManager::Price(const Key<int>& key, int builtIn) {
-  return PriceOrBuiltIn(key.Get(), builtIn, key.name());
+  const int stored = key.Get();
+  return stored >= 0 ? stored : ReplacedPrice(stored, builtIn, key.name());
 }
 
 int DataManager::Price(const Key<Text>& list, Text builtIn, int index) {
-  return PriceOrBuiltIn(list.Item(index), StringExt::ToInt(ItemOrLast(builtIn, index)), list.name());
+  const int stored = list.Item(index);
+  return stored >= 0 ? stored
+                     : ReplacedPrice(stored, StringExt::ToInt(ItemOrLast(builtIn, index)), list.name());
 }
 
 }  // namespace game
