@@ -9,6 +9,7 @@
 #include "ads/networks/network_applovin.h"
 #include "data/device_bridges.h"
 #include "data/lists.h"
+#include "data/numbers.h"
 #include "data/settings.h"
 #include "data/string_ext.h"
 #include "engine/core/log.h"
@@ -138,7 +139,7 @@ std::int64_t AdsManager::TimeIntervalSince1970() {
 std::int64_t AdsManager::ElapsedTimeForKey(std::string_view key) const {
   const std::int64_t now = TimeIntervalSince1970();
   if (!Prefs().HasKey(key)) return now;
-  return now + serverTimestamp - Prefs().GetLong(key) - deviceTimestamp;
+  return now + serverTimestamp - LimitedTime(Prefs().GetLong(key)) - deviceTimestamp;
 }
 
 void AdsManager::ResetTimeStampForKey(std::string_view key) const {
@@ -220,14 +221,14 @@ bool AdsManager::StartAdAtPlace(std::string_view place) {
 
   if (const std::string* runs = Find(limits, AdKeys::kPlaceRuns)) {
     const std::string key = Key(AdKeys::kPlaceRuns, place);
-    const std::int64_t count = Prefs().GetLong(key) + 1;
+    const std::int64_t count = LimitedLongSum(Prefs().GetLong(key), 1);
     Prefs().SetInt(key, count);
     if (count < StringExt::ToInt(*runs)) return false;
   }
   const std::string* skips = Find(limits, AdKeys::kPlaceDelay);
   if (skips) {
     const std::string key = Key(AdKeys::kPlaceDelay, place);
-    const std::int64_t left = Prefs().GetLong(key) - 1;
+    const std::int64_t left = LimitedLongSum(Prefs().GetLong(key), -1);
     Prefs().SetInt(key, left);
     if (left >= 0) return false;
   }

@@ -12,6 +12,8 @@ namespace {
 
 constexpr std::string_view kOpenStage = "0";
 constexpr std::size_t kDebugOpenStages = 151;
+// The tutorial plays the first two stages, and completing the second opens the third.
+constexpr int kTutorialRecordsAtMost = 3;
 
 }  // namespace
 
@@ -56,10 +58,16 @@ void DataManager::RestartAnUnfinishedTutorial() {
   const std::optional<std::int64_t> stage = PreferenceStore().FindLong(Keys::tutorialStage.name());
   const bool readable = stage && *stage >= 0 && *stage <= UINT8_MAX;
   if (readable && tutorialComplete()) return;
-  // Story progress is never thrown away for an unreadable stage: only a finished tutorial leaves records past
-  // the first stage, as an unfinished one is cut back to it at every launch.
-  if (!readable && ItemCount(Keys::storyStages.Get()) > 1) {
-    engine::LogWarning("The saved tutorial stage cannot be read; the story progress shows it was finished");
+  // Story progress is never thrown away for a stage that cannot be right. An unfinished tutorial is cut back
+  // to the first stage at every launch, and its two stages open at most the third: more records than that
+  // were left by a finished tutorial, and so were any past the first when the stage cannot be read.
+  const int records = ItemCount(Keys::storyStages.Get());
+  if (records > (readable ? kTutorialRecordsAtMost : 1)) {
+    engine::LogWarning(readable
+                           ? "The saved tutorial stage is unfinished, yet the story progress shows it was "
+                             "finished; the progress is kept"
+                           : "The saved tutorial stage cannot be read; the story progress shows it was "
+                             "finished");
     Keys::tutorialStage.Set(static_cast<int>(TutorialStage::Complete));
     return;
   }

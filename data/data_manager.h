@@ -141,6 +141,12 @@ class DataManager : public Singleton<DataManager> {
 
   int coinsCount() const { return Keys::coinsCount.Get(); }
   void setCoinsCount(int coins);
+  // Prices, and the coins of a wheel's coin unit, are never below 0: such a value reads as the built-in one.
+  int energyRefillCost() const { return Price(Keys::energyRefillCost, Defaults::energyRefillCost); }
+  int pwShieldCost() const { return Price(Keys::pwShieldCost, Defaults::pwShieldCost); }
+  int rouletteMoneyBaseValue() const {
+    return Price(Keys::rouletteMoneyBaseValue, Defaults::rouletteMoneyBaseValue);
+  }
 
   // Reading energy or spins first credits what has matured, and may raise their event.
   int energyCount();
@@ -161,25 +167,34 @@ class DataManager : public Singleton<DataManager> {
   // A level reads as 1 to 10; the cost and the effect are those of that level.
   int pwCoinAddictLevel() const { return UpgradeLevel(Keys::pwCoinAddictLevel); }
   void setPwCoinAddictLevel(int level) { Keys::pwCoinAddictLevel.Set(level); }
-  int pwCoinAddictUpgradeCost() const { return Keys::pwCoinAddictUpgradeCost.Item(pwCoinAddictLevel() - 1); }
+  int pwCoinAddictUpgradeCost() const {
+    return Price(Keys::pwCoinAddictUpgradeCost, Defaults::pwCoinAddictUpgradeCost, pwCoinAddictLevel() - 1);
+  }
   int pwCoinAddictEffect() const { return Keys::pwCoinAddictEffect.Item(pwCoinAddictLevel() - 1); }
   int pwFreezeLevel() const { return UpgradeLevel(Keys::pwFreezeLevel); }
   void setPwFreezeLevel(int level) { Keys::pwFreezeLevel.Set(level); }
-  int pwFreezeUpgradeCost() const { return Keys::pwFreezeUpgradeCost.Item(pwFreezeLevel() - 1); }
+  int pwFreezeUpgradeCost() const {
+    return Price(Keys::pwFreezeUpgradeCost, Defaults::pwFreezeUpgradeCost, pwFreezeLevel() - 1);
+  }
   int pwFreezeEffect() const { return Keys::pwFreezeEffect.Item(pwFreezeLevel() - 1); }
   int pwMagnetLevel() const { return UpgradeLevel(Keys::pwMagnetLevel); }
   void setPwMagnetLevel(int level) { Keys::pwMagnetLevel.Set(level); }
-  int pwMagnetUpgradeCost() const { return Keys::pwMagnetUpgradeCost.Item(pwMagnetLevel() - 1); }
+  int pwMagnetUpgradeCost() const {
+    return Price(Keys::pwMagnetUpgradeCost, Defaults::pwMagnetUpgradeCost, pwMagnetLevel() - 1);
+  }
   int pwMagnetEffect() const { return Keys::pwMagnetEffect.Item(pwMagnetLevel() - 1); }
   int pwScoreBoosterLevel() const { return UpgradeLevel(Keys::pwScoreBoosterLevel); }
   void setPwScoreBoosterLevel(int level) { Keys::pwScoreBoosterLevel.Set(level); }
   int pwScoreBoosterUpgradeCost() const {
-    return Keys::pwScoreBoosterUpgradeCost.Item(pwScoreBoosterLevel() - 1);
+    return Price(Keys::pwScoreBoosterUpgradeCost, Defaults::pwScoreBoosterUpgradeCost,
+                 pwScoreBoosterLevel() - 1);
   }
   int pwScoreBoosterEffect() const { return Keys::pwScoreBoosterEffect.Item(pwScoreBoosterLevel() - 1); }
 
-  int reviveCost() const { return Keys::revivesCosts.Item(reviveIndex_); }
-  int reviveStoryCost() const { return Keys::revivesStoryCosts.Item(reviveIndex_); }
+  int reviveCost() const { return Price(Keys::revivesCosts, Defaults::revivesCosts, reviveIndex_); }
+  int reviveStoryCost() const {
+    return Price(Keys::revivesStoryCosts, Defaults::revivesStoryCosts, reviveIndex_);
+  }
 
   // ---- Scores, story, tutorial and masks (progress) ----
 
@@ -216,7 +231,8 @@ class DataManager : public Singleton<DataManager> {
   bool tutorialComplete() const { return tutorialStage() >= TutorialStage::Complete; }
 
   static constexpr int masksCount() { return 15; }
-  int activeMaskIndex() const { return Keys::activeMaskIndex.Get(); }
+  // A mask that is none of the masks reads as the default mask.
+  int activeMaskIndex() const;
   void setActiveMaskIndex(int maskIndex);
   int masksToUnlock() const { return Keys::masksToUnlock.Get(); }
   void setMasksToUnlock(int count);
@@ -225,7 +241,9 @@ class DataManager : public Singleton<DataManager> {
   bool IsMaskUnlocked(int maskIndex) const;
   bool IsMaskGift(int maskIndex) const { return MaskUnlockLevel(maskIndex) == -1; }
   int MaskUnlockLevel(int maskIndex) const { return Keys::maskUnlockLevel.Item(maskIndex); }
-  int MaskUnlockCost(int maskIndex) const { return Keys::maskUnlockCost.Item(maskIndex); }
+  int MaskUnlockCost(int maskIndex) const {
+    return Price(Keys::maskUnlockCost, Defaults::maskUnlockCost, maskIndex);
+  }
   void PurchaseMask(int maskIndex);
   void UnlockMask(int maskIndex);
   // A prize-only mask that is not owned yet, drawn at random; -1 when there is none.
@@ -427,11 +445,15 @@ class DataManager : public Singleton<DataManager> {
   void UseLanguage(const Language::Entry& language);
   void DeliverSpecialOffer();
   static int UpgradeLevel(const Key<int>& key);
+  static int Price(const Key<int>& key, int builtIn);
+  static int Price(const Key<Text>& list, Text builtIn, int index);
 
   LevelLibrary levels_;
   const Language::Entry* currentLanguage_ = nullptr;
   const engine::Font* activeFont_ = nullptr;
   mutable std::vector<std::int64_t> levelTargets_;
+  bool creditingEnergy_ = false;  // while the credit's event is raised
+  bool creditingSpins_ = false;
 
   int activeStage_ = 0;
   int currentScore_ = 0;

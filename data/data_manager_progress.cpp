@@ -126,6 +126,11 @@ void DataManager::setTutorialStage(TutorialStage stage) {
   ResetLocalOffer(false);
 }
 
+int DataManager::activeMaskIndex() const {
+  const int mask = Keys::activeMaskIndex.Get();
+  return mask >= 0 && mask < masksCount() ? mask : kDefaultMask;
+}
+
 void DataManager::setActiveMaskIndex(int maskIndex) {
   Keys::activeMaskIndex.Set(maskIndex);
   OnMaskChanged.Raise();

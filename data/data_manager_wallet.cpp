@@ -1,5 +1,6 @@
 #include "data/data_manager.h"
 #include "data/time_manager.h"
+#include "engine/core/log.h"
 
 namespace game {
 namespace {
@@ -7,10 +8,12 @@ namespace {
 constexpr int kMinUpgradeLevel = 1;
 constexpr int kMaxUpgradeLevel = 10;
 
-// Credits the points that have matured on the timer named like the key, and answers the count.
-int CreditMatured(const Key<int>& key, int max, int cooldown, engine::Event<>& changed) {
+// Credits the points that have matured on the timer named like the key, and answers the count. A listener
+// of the event that reads the count again while it is raised gets the stored count: crediting from inside
+// itself would credit the same time again, one nested read after another.
+int CreditMatured(const Key<int>& key, int max, int cooldown, engine::Event<>& changed, bool& crediting) {
   const int stored = key.Get();
-  if (stored >= max || cooldown <= 0) return stored;
+  if (crediting || stored >= max || cooldown <= 0) return stored;
   TimeManager& clock = *TimeManager::Instance();
   const std::int64_t matured = clock.ElapsedTimeForKey(key.name()) / cooldown;
   if (matured < 1) return stored;
@@ -22,8 +25,20 @@ int CreditMatured(const Key<int>& key, int max, int cooldown, engine::Event<>& c
     clock.ShiftTimestampForKey(matured * cooldown, key.name());
     key.Set(credited);
   }
-  if (credited != stored) changed.Raise();
+  if (credited != stored) {
+    crediting = true;
+    changed.Raise();
+    crediting = false;
+  }
   return credited;
+}
+
+// A price below 0 would pay the buyer, and a wrapped one is no price at all: a tuning mistake, which the
+// built-in price stands in for.
+int ReplacedPrice(int stored, int builtIn, std::string_view key) {
+  engine::LogWarning(std::string(key) + " holds " + std::to_string(stored) +
+                     ", a price below 0; the built-in " + std::to_string(builtIn) + " is used");
+  return builtIn;
 }
 
 bool LeavesCap(const Key<int>& key, int max, int newCount) {
@@ -38,7 +53,7 @@ void DataManager::setCoinsCount(int coins) {
 }
 
 int DataManager::energyCount() {
-  return CreditMatured(Keys::energyCount, energyMax(), energyCooldown(), OnEnergyChanged);
+  return CreditMatured(Keys::energyCount, energyMax(), energyCooldown(), OnEnergyChanged, creditingEnergy_);
 }
 
 void DataManager::setEnergyCount(int energy) {
@@ -57,7 +72,7 @@ float DataManager::timeToNextEnergy() const {
 }
 
 int DataManager::freeSpins() {
-  return CreditMatured(Keys::freeSpins, spinMax(), spinCooldown(), OnSpinsChanged);
+  return CreditMatured(Keys::freeSpins, spinMax(), spinCooldown(), OnSpinsChanged, creditingSpins_);
 }
 
 void DataManager::setFreeSpins(int spins) {
@@ -82,6 +97,17 @@ std::vector<RouletteSectorInfo> DataManager::rouletteContent() const {
 
 int DataManager::UpgradeLevel(const Key<int>& key) {
   return std::clamp(key.Get(), kMinUpgradeLevel, kMaxUpgradeLevel);
+}
+
+int DataManager::Price(const Key<int>& key, int builtIn) {
+  const int stored = key.Get();
+  return stored >= 0 ? stored : ReplacedPrice(stored, builtIn, key.name());
+}
+
+int DataManager::Price(const Key<Text>& list, Text builtIn, int index) {
+  const int stored = list.Item(index);
+  return stored >= 0 ? stored
+                     : ReplacedPrice(stored, StringExt::ToInt(ItemOrLast(builtIn, index)), list.name());
 }
 
 }  // namespace game

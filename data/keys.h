@@ -23,4 +23,12 @@ inline constexpr std::array<std::string_view, 8> achievements = {
 void WriteDefaults(const Settings& settings);
 
 }  // namespace Keys
+
+// The built-in value of every tuning key, by the key's name.
+namespace Defaults {
+
+#define TUNING(kind, name, code, value) inline constexpr kind name = value;
+#include "data/key_table.inc"
+
+}  // namespace Defaults
 }  // namespace game

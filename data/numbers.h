@@ -4,7 +4,8 @@
 #include <climits>
 #include <cstdint>
 
-// Stored numbers can be anything; these keep the arithmetic on them defined.
+// Stored numbers can be anything; these keep the arithmetic on them defined. Every answer stops at the ends
+// of its type's range instead of wrapping, so a balance or a count at its limit stays there.
 namespace game {
 
 // A moment as seconds since 1970-01-01 UTC.
@@ -16,9 +17,32 @@ constexpr UnixTime LimitedTime(UnixTime time) {
   return std::clamp(time, -kLimit, kLimit);
 }
 
-// Stops at the ends of int's range.
+constexpr std::int64_t LimitedLongSum(std::int64_t a, std::int64_t b) {
+  std::int64_t sum = 0;
+  if (__builtin_add_overflow(a, b, &sum)) return b < 0 ? INT64_MIN : INT64_MAX;
+  return sum;
+}
+
+constexpr int NarrowedInt(std::int64_t value) {
+  return static_cast<int>(std::clamp<std::int64_t>(value, INT_MIN, INT_MAX));
+}
+
 constexpr int LimitedSum(std::int64_t a, std::int64_t b) {
-  return static_cast<int>(std::clamp<std::int64_t>(a + b, INT_MIN, INT_MAX));
+  return NarrowedInt(LimitedLongSum(a, b));
+}
+
+constexpr int LimitedProduct(std::int64_t a, std::int64_t b) {
+  std::int64_t product = 0;
+  if (__builtin_mul_overflow(a, b, &product)) return (a < 0) != (b < 0) ? INT_MIN : INT_MAX;
+  return NarrowedInt(product);
+}
+
+// The whole part, toward zero; not a number is 0. Converting a float outside int's range is undefined.
+constexpr int LimitedInt(double value) {
+  if (value != value) return 0;
+  if (value <= INT_MIN) return INT_MIN;
+  if (value >= INT_MAX) return INT_MAX;
+  return static_cast<int>(value);
 }
 
 }  // namespace game

@@ -123,13 +123,15 @@ void TimeManager::ShiftTimestampForKey(std::int64_t timeInterval, std::string_vi
   if (!IsReady()) return;
   const std::string deviceKey = GetKeyForDeviceTimeStamp(key);
   const std::string serverKey = GetKeyForServerTimeStamp(key);
-  const std::optional<UnixTime> deviceStamp = StoredStamp(deviceKey);
-  if (!deviceStamp) return;
+  // A timer never started has run since 1970, so it moves from there: left unstamped, the same time would
+  // count again at every look.
+  const UnixTime deviceStamp = StoredStamp(deviceKey).value_or(0);
   const UnixTime serverStamp = serverTimeDelta_ ? StoredStamp(serverKey).value_or(0) : 0;
 
   const engine::Preferences::Transaction together(PreferenceStore());
-  SecurePlayerPrefs::SetInt(deviceKey, *deviceStamp + timeInterval);
-  SecurePlayerPrefs::SetInt(serverKey, (serverStamp != 0 ? serverStamp : *deviceStamp) + timeInterval);
+  SecurePlayerPrefs::SetInt(deviceKey, LimitedTime(LimitedLongSum(deviceStamp, timeInterval)));
+  SecurePlayerPrefs::SetInt(
+      serverKey, LimitedTime(LimitedLongSum(serverStamp != 0 ? serverStamp : deviceStamp, timeInterval)));
 }
 
 int TimeManager::FireTimeWithTimeInterval(int timeInterval, std::string_view key) const {

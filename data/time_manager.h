@@ -45,7 +45,7 @@ class TimeManager : public Singleton<TimeManager> {
   void ResetTimeStampForKey(std::string_view key);
   // -1 while the clock is not ready. A timer that was never started has run since 1970.
   std::int64_t ElapsedTimeForKey(std::string_view key) const;
-  // Moves the timer's start later.
+  // Moves the timer's start later; a timer never started moves from 1970.
   void ShiftTimestampForKey(std::int64_t timeInterval, std::string_view key);
   // What remains of an interval that began with the timer; all of it while the clock is not ready.
   int FireTimeWithTimeInterval(int timeInterval, std::string_view key) const;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "data/data_manager.h"
+#include "data/numbers.h"
 
 namespace game {
 
@@ -11,7 +12,7 @@ void BlockCoinsController::UpdateCoins() {
   if (!balance) return;
   balance->textFieldDidResized = {this, &BlockCoinsController::TextFieldDidResized};
   const DataManager& data = *DataManager::Instance();
-  balance->setText(std::to_string(data.coinsCount() + data.tutorCoins()));
+  balance->setText(std::to_string(LimitedSum(data.coinsCount(), data.tutorCoins())));
   if (alignComponentsAroundLabel) FitWidthTo(*balance);
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "data/data_manager.h"
+#include "data/numbers.h"
 #include "economy/energy/energy_countdown.h"
 
 namespace game {
@@ -41,7 +42,7 @@ void BlockEnergyController::UpdateContent() {
   lblEnergyValue->setText(std::to_string(energy));
   if (energy < energyMax_) {
     timeToNextEnergy_ = data.timeToNextEnergy();
-    UpdateLabelsWithTimeValue(static_cast<int>(timeToNextEnergy_));
+    UpdateLabelsWithTimeValue(LimitedInt(timeToNextEnergy_));
     blockNextEnergy->gameObject().SetActive(true);
   } else {
     blockNextEnergy->gameObject().SetActive(false);
@@ -95,7 +96,7 @@ void BlockEnergyController::Update() {
   if (energyValue_ >= energyMax_) return;
   timeToNextEnergy_ -= deltaTime();
   if (timeToNextEnergy_ <= 0) UpdateContent();
-  const int rounded = static_cast<int>(std::lround(timeToNextEnergy_));
+  const int rounded = LimitedInt(std::round(timeToNextEnergy_));
   if (rounded != timeToNextEnergyInt_) UpdateLabelsWithTimeValue(rounded);
 }
 

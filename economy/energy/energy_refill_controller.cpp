@@ -4,6 +4,7 @@
 #include <string>
 
 #include "data/data_manager.h"
+#include "data/numbers.h"
 #include "economy/energy/energy_countdown.h"
 #include "engine/core/scene.h"
 #include "engine/ui/button.h"
@@ -39,7 +40,7 @@ void EnergyRefillController::UpdateContent() {
   const int energy = dm_->energyCount();
   lblEnergyCount->setText(std::to_string(energy));
   timeToNextEnergy_ = dm_->timeToNextEnergy();
-  UpdateLabelsWithTimeValue(static_cast<int>(timeToNextEnergy_));
+  UpdateLabelsWithTimeValue(LimitedInt(timeToNextEnergy_));
   lblDescription->SetParams({std::to_string(dm_->energyMax())});
   const bool belowCap = energy < dm_->energyMax();
   if (belowCap) {
@@ -68,7 +69,7 @@ void EnergyRefillController::Update() {
   if (!lblNextEnergiInValue->gameObject().activeSelf()) return;  // no countdown at the cap
   timeToNextEnergy_ -= deltaTime();
   if (timeToNextEnergy_ <= 0) UpdateContent();
-  const int rounded = static_cast<int>(std::lround(timeToNextEnergy_));
+  const int rounded = LimitedInt(std::round(timeToNextEnergy_));
   if (rounded != timeToNextEnergyInt_) UpdateLabelsWithTimeValue(rounded);
 }
 

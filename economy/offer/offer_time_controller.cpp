@@ -4,6 +4,7 @@
 #include <string>
 
 #include "data/data_manager.h"
+#include "data/numbers.h"
 
 namespace game {
 namespace {
@@ -35,7 +36,7 @@ void OfferTimeController::Awake() {
 
 void OfferTimeController::UpdateContent() {
   timeToEnd_ = DataManager::Instance()->specialOfferTimeRest();
-  UpdateLabelsWithTimeValue(static_cast<int>(timeToEnd_));
+  UpdateLabelsWithTimeValue(LimitedInt(timeToEnd_));
 }
 
 void OfferTimeController::OnApplicationFocus(bool focused) {
@@ -49,7 +50,7 @@ void OfferTimeController::Update() {
     timeToEnd_ = 0;
     DataManager::Instance()->DisableSpecialOffer();
   }
-  const int rounded = static_cast<int>(std::lround(timeToEnd_));
+  const int rounded = LimitedInt(std::round(timeToEnd_));
   if (rounded % kSecondsPerMinute != timeToEndInt_) UpdateLabelsWithTimeValue(rounded);
 }
 

@@ -5,6 +5,7 @@
 #include "ads/ad_place.h"
 #include "ads/ads_manager.h"
 #include "data/data_manager.h"
+#include "data/numbers.h"
 #include "economy/shop/shop_buttons.h"
 #include "frontend/audio/sound_controller.h"
 #include "frontend/state/game_state_controller.h"
@@ -68,8 +69,8 @@ std::string ShopPowerupsController::LevelText(int level) {
 
 void ShopPowerupsController::Start() {
   dm_ = DataManager::Instance();
-  lblShieldsCount->setText(std::to_string(dm_->pwShieldsCount() + dm_->tutorShields()));
-  lblShieldDescription->SetParams({std::to_string(static_cast<int>(dm_->pwShieldEffect()))});
+  lblShieldsCount->setText(std::to_string(LimitedSum(dm_->pwShieldsCount(), dm_->tutorShields())));
+  lblShieldDescription->SetParams({std::to_string(LimitedInt(dm_->pwShieldEffect()))});
   const std::string scoreAdd = std::to_string(dm_->powerupScoreAdd());
   lblScoreBoosterDescription->SetParams({scoreAdd});
   lblScoreBoosterValue->setText("+" + scoreAdd);
@@ -95,7 +96,8 @@ void ShopPowerupsController::SetShieldGroup() {
     ShowVideoMode(group, false);
     return;
   }
-  if (dm_->pwShieldsCount() + dm_->tutorShields() >= dm_->pwShieldsCountMax()) return ShowMax(group);
+  if (LimitedSum(dm_->pwShieldsCount(), dm_->tutorShields()) >= dm_->pwShieldsCountMax())
+    return ShowMax(group);
   const std::string cost = std::to_string(dm_->pwShieldCost());
   if (upgradeForAds_) {
     ButtonLabel(GroupChild(group, kSmallPriceChild)).setText("@" + cost);
@@ -141,7 +143,7 @@ void ShopPowerupsController::btnBuyShield() {
     }
     dm_->TrackEvent(Events::EVENT_ACTION_BOUGHT_SHIELD, "shop", 0);
     price = 0;
-  } else if (dm_->pwShieldsCount() + dm_->tutorShields() >= dm_->pwShieldsCountMax()) {
+  } else if (LimitedSum(dm_->pwShieldsCount(), dm_->tutorShields()) >= dm_->pwShieldsCountMax()) {
     return;  // a second press in the frame of the last shield
   }
   if (dm_->coinsCount() < price) return States().ShowCoinsShop(false);
@@ -153,11 +155,11 @@ void ShopPowerupsController::btnBuyShield() {
 void ShopPowerupsController::BuyShield() {
   States().PlayBuySound();
   if (dm_->tutorialComplete()) {
-    dm_->setPwShieldsCount(dm_->pwShieldsCount() + 1);
+    dm_->setPwShieldsCount(LimitedSum(dm_->pwShieldsCount(), 1));
   } else {
-    dm_->setTutorShields(dm_->tutorShields() + 1);
+    dm_->setTutorShields(LimitedSum(dm_->tutorShields(), 1));
   }
-  const int total = dm_->pwShieldsCount() + dm_->tutorShields();
+  const int total = LimitedSum(dm_->pwShieldsCount(), dm_->tutorShields());
   lblShieldsCount->setText(std::to_string(total));
   AnimateIcon(iconShield, starsEffectShield);
   if (total >= dm_->pwShieldsCountMax()) {

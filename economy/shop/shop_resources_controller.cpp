@@ -3,6 +3,7 @@
 #include <string>
 
 #include "data/data_manager.h"
+#include "data/numbers.h"
 #include "economy/shop/block_iap_controller.h"
 #include "economy/shop/shop_buttons.h"
 #include "engine/core/scene.h"
@@ -75,7 +76,7 @@ void ShopResourcesController::OnDisable() {
 // The block shows the stored pack value, so that is what the pack gives.
 void ShopResourcesController::btnBuyIAPPressed(int btnIndex) {
   if (btnIndex < 0 || btnIndex >= kCoinPacksCount) return;
-  dm_->setCoinsCount(dm_->coinsCount() + PackCoins(btnIndex));
+  dm_->setCoinsCount(LimitedSum(dm_->coinsCount(), PackCoins(btnIndex)));
 }
 
 void ShopResourcesController::IapPurchaseFinished(int iapIndex) {

@@ -7,6 +7,7 @@
 #include "ads/publisher/dialog_mgr.h"
 #include "ads/publisher/my_game_ads_manager.h"
 #include "data/data_manager.h"
+#include "data/numbers.h"
 #include "engine/animation/animator.h"
 #include "engine/core/scene.h"
 #include "engine/services/random.h"
@@ -98,6 +99,11 @@ void PlayClip(const engine::AudioClip* clip, float gain, float pitch) {
   if (SoundController::instance) SoundController::instance->PlayAudioClip(clip, gain, pitch, false);
 }
 
+// A prize takes nothing: coin units below 0 pay none.
+int SectorCoins(const DataManager& dm, int units) {
+  return std::max(0, LimitedProduct(units, dm.rouletteMoneyBaseValue()));
+}
+
 bool IsShown(const engine::Handle<engine::GameObject>& object) {
   return object && object->activeSelf();
 }
@@ -119,12 +125,14 @@ RouletteController::BoxPrize RouletteController::DrawMysteryBox(DataManager& dm,
   const int maskWeight = mask >= 0 ? dm.rouletteBoxChanceMask() : 0;
   const int energyWeight = dm.rouletteBoxChanceEnergy();
   const int shieldWeight = dm.rouletteBoxChanceShields();
-  const int sum = maskWeight + energyWeight + shieldWeight + dm.rouletteBoxChanceMoney();
-  const int j = sum > 0 ? Rng().Range(0, sum) : 0;
+  const std::int64_t sum =
+      std::int64_t{maskWeight} + energyWeight + shieldWeight + dm.rouletteBoxChanceMoney();
+  const std::int64_t j = sum > 0 ? Rng().Range(0, NarrowedInt(sum)) : 0;
   if (j < maskWeight) return {RouletteContentType::Prize, 0};
   if (j - maskWeight < energyWeight) return {RouletteContentType::Energy, 1};
   if (j - maskWeight - energyWeight < shieldWeight) return {RouletteContentType::Shield, 1};
-  return {RouletteContentType::Label, Rng().Range(dm.rouletteMoneyBoxMin(), dm.rouletteMoneyBoxMax() + 1)};
+  return {RouletteContentType::Label,
+          Rng().Range(dm.rouletteMoneyBoxMin(), LimitedSum(dm.rouletteMoneyBoxMax(), 1))};
 }
 
 int RouletteController::SectorAtAngle(float angle) {
@@ -164,7 +172,7 @@ void RouletteController::FillInWheelContent() {
   for (int i = 0; i < kSectorsCount && i < std::ssize(wheelSectorsContents); ++i) {
     const RouletteSectorInfo& r = Sector(i);
     int index = static_cast<int>(r.type);
-    if (r.type == RouletteContentType::Shield) index = std::clamp(r.value + 2, 0, templates - 1);
+    if (r.type == RouletteContentType::Shield) index = std::clamp(LimitedSum(r.value, 2), 0, templates - 1);
     index = std::clamp(index, 0, templates - 1);
     engine::GameObject& content =
         engine::Instantiate(*contentVariantsTemplates[index], &wheelSectorsContents[i]->transform());
@@ -173,7 +181,7 @@ void RouletteController::FillInWheelContent() {
     engine::RectTransform::Of(content).setAnchoredPosition({0, 0});
     if (r.type == RouletteContentType::Label) {
       if (auto* label = content.GetComponentInChildren<TextFieldNew>()) {
-        label->setText("@" + std::to_string(r.value * dm_->rouletteMoneyBaseValue()));
+        label->setText("@" + std::to_string(SectorCoins(*dm_, r.value)));
       }
     }
   }
@@ -225,8 +233,8 @@ void RouletteController::UpdateContentLabels() {
 }
 
 void RouletteController::UpdateSpinsInfoLabel() {
-  timeToSpinInt = static_cast<int>(timeToSpin);
-  const int n = dm_->tutorSpins() + dm_->freeSpins();
+  timeToSpinInt = LimitedInt(timeToSpin);
+  const int n = LimitedSum(dm_->tutorSpins(), dm_->freeSpins());
   if (n <= 0) {
     lblDescriptionTransform->setTextKey("str.spins.next");
     lblDescriptionTransform->SetParams({dm_->TimeToString(timeToSpinInt)});
@@ -239,7 +247,7 @@ void RouletteController::UpdateSpinsInfoLabel() {
 void RouletteController::UpdateTimeToSpin(float delta) {
   if (timeToSpin <= 0) return;
   timeToSpin -= delta;
-  if (static_cast<int>(timeToSpin) != timeToSpinInt) UpdateSpinsInfoLabel();
+  if (LimitedInt(timeToSpin) != timeToSpinInt) UpdateSpinsInfoLabel();
   if (timeToSpin > 0) return;
   if (dm_->freeSpins() > 0 || dm_->tutorSpins() > 0) {
     if (activeContentIsWheel && !rotateWheel && buttonsAreActive) UpdateContentLabels();
@@ -347,7 +355,7 @@ void RouletteController::UseSpin() {
     }
     timeToSpin = static_cast<float>(dm_->timeToNextSpin());
   }
-  dm_->setRoulettePlaysCount(dm_->roulettePlaysCount() + 1);
+  dm_->setRoulettePlaysCount(LimitedSum(dm_->roulettePlaysCount(), 1));
   spinMode_ = kNoSpin;
 }
 
@@ -468,11 +476,11 @@ void RouletteController::ProcessPrize(int prizeIndex) {
 
   switch (kind) {
     case RouletteContentType::Label: {
-      const int coins = n * dm_->rouletteMoneyBaseValue();
+      const int coins = SectorCoins(*dm_, n);
       if (dm_->tutorialComplete()) {
-        dm_->setCoinsCount(dm_->coinsCount() + coins);
+        dm_->setCoinsCount(LimitedSum(dm_->coinsCount(), coins));
       } else {
-        dm_->setTutorCoins(dm_->tutorCoins() + coins);
+        dm_->setTutorCoins(LimitedSum(dm_->tutorCoins(), coins));
       }
       IconChild(imagePrizeIcon, kIconCoins)
           .GetComponentInChildren<TextFieldNew>()
@@ -493,18 +501,18 @@ void RouletteController::ProcessPrize(int prizeIndex) {
       break;
     case RouletteContentType::Energy:
       // Above the cap as well: the wheel's energy is a gift.
-      dm_->setEnergyCount(dm_->energyCount() + n);
+      dm_->setEnergyCount(LimitedSum(dm_->energyCount(), n));
       showTemplateSprite(static_cast<int>(RouletteContentType::Energy));
       lblPrizeDescriprion->setTextKey(dm_->GetKeyWithPrefixForNumber("str.spins.energy", n));
       lblPrizeDescriprion->SetParams({std::to_string(n)});
       break;
     case RouletteContentType::Shield:
       if (dm_->tutorialComplete()) {
-        dm_->setPwShieldsCount(dm_->pwShieldsCount() + n);
+        dm_->setPwShieldsCount(LimitedSum(dm_->pwShieldsCount(), n));
       } else {
-        dm_->setTutorShields(dm_->tutorShields() + n);
+        dm_->setTutorShields(LimitedSum(dm_->tutorShields(), n));
       }
-      showTemplateSprite(n + 2);
+      showTemplateSprite(LimitedSum(n, 2));
       lblPrizeDescriprion->setTextKey(dm_->GetKeyWithPrefixForNumber("str.spins.shields", n));
       lblPrizeDescriprion->SetParams({std::to_string(n)});
       break;

@@ -2,6 +2,8 @@
 
 #include <sqlite3.h>
 
+#include <limits>
+
 namespace engine {
 namespace {
 
@@ -18,6 +20,13 @@ std::string ColumnText(sqlite3_stmt* row, int column) {
 
 int BindText(sqlite3_stmt* statement, int parameter, const std::string& text) {
   return sqlite3_bind_text64(statement, parameter, text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8);
+}
+
+// A double beyond float's range has no float to convert to; as an infinity it reads as no value.
+float AsFloat(double real) {
+  if (real > std::numeric_limits<float>::max()) return std::numeric_limits<float>::infinity();
+  if (real < std::numeric_limits<float>::lowest()) return -std::numeric_limits<float>::infinity();
+  return static_cast<float>(real);
 }
 
 // Our statements are fixed, so a plain SQL error means that the file holds some other table of that name.
@@ -85,7 +94,7 @@ StringMap<PreferenceValue> PreferenceFile::ReadAll() {
         values[ColumnText(row, 0)] = std::int64_t{sqlite3_column_int64(row, 2)};
         break;
       case SQLITE_FLOAT:
-        values[ColumnText(row, 0)] = static_cast<float>(sqlite3_column_double(row, 2));
+        values[ColumnText(row, 0)] = AsFloat(sqlite3_column_double(row, 2));
         break;
       case SQLITE_NULL:
         break;

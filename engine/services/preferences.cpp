@@ -153,7 +153,8 @@ int Preferences::GetInt(std::string_view key, int absent) const {
 float Preferences::GetFloat(std::string_view key, float absent) const {
   const PreferenceValue* value = Find(key);
   if (!value) return absent;
-  if (const auto* real = std::get_if<float>(value)) return *real;
+  // Another program may have stored an infinity or no number at all; neither is a value to count with.
+  if (const auto* real = std::get_if<float>(value)) return std::isfinite(*real) ? *real : absent;
   if (const auto* integer = std::get_if<std::int64_t>(value)) return static_cast<float>(*integer);
   const std::optional<float> parsed = ParseWhole<float>(std::get<std::string>(*value));
   return parsed && std::isfinite(*parsed) ? *parsed : absent;

@@ -47,7 +47,7 @@ class Preferences {
 
   // A key that is absent, or whose value does not read as the kind asked for, reads as `absent`. A value
   // stored as another kind is read when it converts exactly: the text "15" or the float 15.0 as 15, the
-  // integer 15 as 15.0 or "15".
+  // integer 15 as 15.0 or "15". An infinity or a NaN is no float.
   std::int64_t GetLong(std::string_view key, std::int64_t absent = 0) const;
   // GetLong, limited to the range of int.
   int GetInt(std::string_view key, int absent = 0) const;

@@ -1,6 +1,7 @@
 #include "gameplay/objects/dot_controller.h"
 
 #include "data/data_manager.h"
+#include "data/numbers.h"
 #include "engine/math/lerp.h"
 #include "gameplay/game_objects_pool.h"
 #include "gameplay/objects/sprite_effect.h"
@@ -48,8 +49,9 @@ void DotController::OnFixedUpdate() {
 
 void DotController::AplyReward() {
   DataManager& dm = *DataManager::Instance();
-  dm.setCurrentScore(dm.currentScore() + gc->scoreMultiplier + additionalScoreValue);
-  if (coinsValue > 0) dm.setCoinsCount(dm.coinsCount() + gc->coinMultiplier * coinsValue);
+  dm.setCurrentScore(LimitedSum(LimitedSum(dm.currentScore(), gc->scoreMultiplier), additionalScoreValue));
+  if (coinsValue > 0)
+    dm.setCoinsCount(LimitedSum(dm.coinsCount(), LimitedProduct(gc->coinMultiplier, coinsValue)));
 }
 
 void DotController::AplyRewardAndRemove() {

@@ -5,6 +5,7 @@
 
 #include "ads/plugin_manager.h"
 #include "data/data_manager.h"
+#include "data/numbers.h"
 #include "engine/animation/animator.h"
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
@@ -27,6 +28,7 @@ constexpr double kStageEndDelay = 1;
 constexpr float kLavaStartTiles = 10.5f;
 constexpr float kReviveReach = 2;  // tiles
 constexpr std::size_t kRoutinesAtOnce = 32;
+constexpr int kStageBonusCoins = 25;  // the all-dots prize of the stages that pay coins
 
 // The stage number as analytics takes it: 1-based, four digits.
 std::string StageNumber(int stageIndex) {
@@ -208,7 +210,7 @@ void GameController::StartGame() {
 
 void GameController::GenerateStage() {
   if (!DataManager::debugBuild && !dm_->showTutorial()) {
-    dm_->setEnergyCount(dm_->energyCount() - 1);
+    dm_->setEnergyCount(LimitedSum(dm_->energyCount(), -1));
     energySpent_ = true;
   }
   wallActiveIndex_ = (stageIndex_ / 10) % 5;
@@ -299,7 +301,7 @@ void GameController::ProcessPlayerDeath(engine::GameObject* killer) {
   RemoveAllPowerups();
   dm_->CountPlayerDeath(stageIndex_ < 0 ? 1 : 2);
 
-  if (stageIndex_ >= 0 && dm_->revivesStoryCount() - dm_->reviveIndex() <= 0) {
+  if (stageIndex_ >= 0 && LimitedSum(dm_->revivesStoryCount(), -dm_->reviveIndex()) <= 0) {
     SaveGameResults();
     Invoke(&GameController::ShowDefeatPopup, kDialogDelay);
   } else {
@@ -376,7 +378,7 @@ void GameController::SaveGameResults() {
 
   // Only a point this run took comes back; a replay of the tutorial took none.
   if (energySpent_ && !dm_->energyUsed() && dm_->activeStage() >= 0) {
-    dm_->setEnergyCount(dm_->energyCount() + 1);
+    dm_->setEnergyCount(LimitedSum(dm_->energyCount(), 1));
     energySpent_ = false;
   }
 
@@ -388,7 +390,7 @@ void GameController::SaveGameResults() {
   const std::int64_t previous = dm_->allScore();
   const int prevLevel = dm_->CalculateLevelWithAllScore(previous);
   dm_->setPrevAllScore(previous);
-  dm_->setAllScore(previous + dm_->currentScore());
+  dm_->setAllScore(LimitedLongSum(previous, dm_->currentScore()));
   dm_->setAnimateDotsProgress(false);
 
   if (stageIndex_ < 0) dm_->IncrementMissionProgress(MissionType::GainPoints, dm_->currentScore());
@@ -404,7 +406,7 @@ void GameController::SaveGameResults() {
       }
     }
   }
-  if (toUnlock > 0) dm_->setMasksToUnlock(dm_->masksToUnlock() + toUnlock);
+  if (toUnlock > 0) dm_->setMasksToUnlock(LimitedSum(dm_->masksToUnlock(), toUnlock));
 }
 
 void GameController::ProcessStageCompleted() {
@@ -421,7 +423,7 @@ void GameController::StageCompleted() {
   const auto result = dm_->BeginTransaction();
   SaveGameResults();
   if (energySpent_ && !DataManager::debugBuild && !dm_->showTutorial()) {
-    dm_->setEnergyCount(dm_->energyCount() + 1);
+    dm_->setEnergyCount(LimitedSum(dm_->energyCount(), 1));
     energySpent_ = false;
   }
   if (context_) context_->gamePaused = true;  // the recording was paused above and stopped with the results
@@ -437,23 +439,23 @@ void GameController::StageCompleted() {
       switch (stage % 5) {
         case 0:
           if (inTutorial) {
-            dm_->setTutorSpins(dm_->tutorSpins() + 1);
+            dm_->setTutorSpins(LimitedSum(dm_->tutorSpins(), 1));
           } else {
-            dm_->setFreeSpins(dm_->freeSpins() + 1);
+            dm_->setFreeSpins(LimitedSum(dm_->freeSpins(), 1));
           }
           break;
         case 1:
           if (inTutorial) {
-            dm_->setTutorCoins(dm_->tutorCoins() + 25);
+            dm_->setTutorCoins(LimitedSum(dm_->tutorCoins(), kStageBonusCoins));
           } else {
-            dm_->setCoinsCount(dm_->coinsCount() + 25);
+            dm_->setCoinsCount(LimitedSum(dm_->coinsCount(), kStageBonusCoins));
           }
           break;
         case 3:
-          dm_->setPwShieldsCount(dm_->pwShieldsCount() + 1);
+          dm_->setPwShieldsCount(LimitedSum(dm_->pwShieldsCount(), 1));
           break;
         default:
-          dm_->setCoinsCount(dm_->coinsCount() + 25);
+          dm_->setCoinsCount(LimitedSum(dm_->coinsCount(), kStageBonusCoins));
           break;
       }
       dm_->SetStageSpinGained(stage);

@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "data/data_manager.h"
+#include "data/numbers.h"
 #include "engine/core/log.h"
 #include "engine/graphics/sprite_renderer.h"
 #include "gameplay/objects/wind_controller.h"
@@ -99,7 +100,7 @@ void GameController::AddGameSection(const SectionIndex& section) {
     const auto kind = static_cast<SectionType>(section.type);
     SectionSettings settings;
     settings.tiles = dm_->SectionInfo(section);
-    const bool bonusWalls = kind == SectionType::BonusPipes && bonusSectionsInZone_ - bonusSectionsCount_ > 0;
+    const bool bonusWalls = kind == SectionType::BonusPipes && bonusSectionsCount_ < bonusSectionsInZone_;
     settings.wallsIndex = static_cast<std::int16_t>(bonusWalls ? -1 : wallActiveIndex_);
     settings.inverted = section.inverted;
     settings.removeEnemies = section.removeEnemies;
@@ -119,9 +120,10 @@ void GameController::AddGameSection(const SectionIndex& section) {
       generateSnakesSections_ = false;
       generateBonusSections_ = false;
       // The zone still has to end with its zone-end section.
-      if (mapSectionsCount_ >= mapSectionsInZone_ - 1) mapSectionsCount_ = mapSectionsInZone_ - 2;
+      if (mapSectionsCount_ >= LimitedSum(mapSectionsInZone_, -1))
+        mapSectionsCount_ = LimitedSum(mapSectionsInZone_, -2);
     }
-  } else if (++mapSectionsCount_ >= mapSectionsInZone_ + kZoneWrap) {
+  } else if (++mapSectionsCount_ >= LimitedSum(mapSectionsInZone_, kZoneWrap)) {
     mapSectionsCount_ = 0;
     mapSectionsInZone_ = dm_->SectionsCountInZone(currentZone_);
   }
@@ -153,7 +155,7 @@ SectionIndex GameController::CalculateNextGameSection() {
     const SectionType kind = pipes ? SectionType::BonusPipes : SectionType::BonusRun;
     if (c == 0) return SectionIndex(kind, kBonusEntry);
     if (c < last) {
-      if (!pipes && (c == 1 || c == last - 1)) return SectionIndex(kind, kBonusRunNextToEnds);
+      if (!pipes && (c == 1 || c + 1 == last)) return SectionIndex(kind, kBonusRunNextToEnds);
       const bool inverted = random_.Value() > 0.5f;
       return GetRandomSectionIndexOfType(kind, pipes ? kBonusPipesMiddle : kBonusRunMiddle, kBonusShare,
                                          inverted);

@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "data/data_manager.h"
+#include "data/numbers.h"
 #include "engine/core/scene.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
@@ -36,7 +37,7 @@ void GameController::AddMonkeys(int monkeyCount, float offsetX) {
     // A stored count past the delay table would index beyond it.
     const int most = std::min(dm_->monkeysCountMax(currentZone_), kMostMonkeys);
     const int least = std::min(dm_->monkeysCountMin(currentZone_), most);
-    monkeyCount = least + random_.Range(0, most - least + 1);
+    monkeyCount = LimitedSum(least, random_.Range(0, LimitedSum(std::int64_t{most} - least, 1)));
   }
   MonkeyGroup::Add(monkeyCount, offsetX, random_);
 }
@@ -76,7 +77,8 @@ void GameController::UpdateSnakesCooldown(float dt) {
   if (snakeCooldown_ > 0) return;
   generateSnakesSections_ = true;
   snakesSectionsOffset_ = levelLoader_ ? levelLoader_->sectionOffset() : engine::Vec2{};
-  snakesCount_ = random_.Range(dm_->snakesCountMin(currentZone_), dm_->snakesCountMax(currentZone_) + 1);
+  snakesCount_ =
+      random_.Range(dm_->snakesCountMin(currentZone_), LimitedSum(dm_->snakesCountMax(currentZone_), 1));
 }
 
 void GameController::UpdateSnakesGeneration() {
@@ -89,8 +91,10 @@ void GameController::AddSnakesGroup() {
   engine::Vec2 d = random_.Value() > 0.5f ? engine::Vec2{-1, 0} : engine::Vec2{1, 0};
   const float cameraX = cTransform_ ? cTransform_->localPosition().x : 0;
   engine::Vec2 p{cameraX, snakesSectionsOffset_.y + static_cast<float>(random_.Range(6, 9)) * tileSize_};
-  const int lines = random_.Range(dm_->snakeCyclesMin(currentZone_), dm_->snakeCyclesMax(currentZone_) + 1);
-  const int spacing = random_.Range(dm_->snakeOffsetMin(currentZone_), dm_->snakeOffsetMax(currentZone_) + 1);
+  const int lines =
+      random_.Range(dm_->snakeCyclesMin(currentZone_), LimitedSum(dm_->snakeCyclesMax(currentZone_), 1));
+  const int spacing =
+      random_.Range(dm_->snakeOffsetMin(currentZone_), LimitedSum(dm_->snakeOffsetMax(currentZone_), 1));
 
   snakeLinesCount_ = 0;
   const engine::Vec2 layerAt = transform().position();

@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "data/data_manager.h"
+#include "data/numbers.h"
 #include "engine/core/scene.h"
 #include "engine/core/time.h"
 #include "engine/graphics/sprite_renderer.h"
@@ -207,7 +208,7 @@ void GameController::ActivatePowerup(Powerup p, bool activate, float pwOffsetY) 
         RemoveMonkeys();
         break;
       case Powerup::ScoreBooster:
-        setScoreMultiplier(dm_->playerLevel() + dm_->powerupScoreAdd());
+        setScoreMultiplier(LimitedSum(dm_->playerLevel(), dm_->powerupScoreAdd()));
         break;
       default:
         break;
@@ -263,9 +264,10 @@ void GameController::RemoveAllPowerups() {
 }
 
 void GameController::AddPowerup() {
-  const int total = powerupAddictChance_ + powerupFreezeChance_ + powerupMagnetChance_ + powerupScoreChance_;
+  const std::int64_t total =
+      std::int64_t{powerupAddictChance_} + powerupFreezeChance_ + powerupMagnetChance_ + powerupScoreChance_;
   if (total < 1 || !context_) return;
-  int pick = random_.Range(0, total);
+  std::int64_t pick = random_.Range(0, NarrowedInt(total));
   for (const auto& [powerup, weight] :
        {std::pair{Powerup::CoinAddict, powerupAddictChance_},
         std::pair{Powerup::Freeze, powerupFreezeChance_}, std::pair{Powerup::Magnet, powerupMagnetChance_},
@@ -311,7 +313,7 @@ void GameController::ApplyMaskPerks() {
     auto boost = [&](int& weight) {
       powerupCooldown_ *= 1 - v;
       powerupCooldownVar_ *= 1 - v;
-      weight = static_cast<int>((1 + v) * static_cast<float>(weight));
+      weight = LimitedInt((1 + v) * static_cast<float>(weight));
     };
     switch (perk.type) {
       case MaskFeatureType::MoreCoins:

@@ -8,6 +8,7 @@
 #include "ads/plugin_manager.h"
 #include "ads/publisher/my_game_ads_manager.h"
 #include "data/data_manager.h"
+#include "data/numbers.h"
 #include "engine/ui/button.h"
 #include "frontend/audio/music_controller.h"
 #include "frontend/audio/sound_controller.h"
@@ -188,10 +189,10 @@ void GameOverController::OnAdPlaceFinished(std::string_view placeId) {
   AdsManager::Instance()->OnPlaceFinished.Unsubscribe(this, &GameOverController::OnAdPlaceFinished);
   if (placeId == AdPlace::showVideo) {
     States().PlayBuySound();
-    dm_->setCoinsCount(dm_->coinsCount() + dm_->videoReward());
+    dm_->setCoinsCount(LimitedSum(dm_->coinsCount(), dm_->videoReward()));
   } else if (placeId == AdPlace::showImage) {
     States().PlayBuySound();
-    dm_->setCoinsCount(dm_->coinsCount() + dm_->imageReward());
+    dm_->setCoinsCount(LimitedSum(dm_->coinsCount(), dm_->imageReward()));
   }
 }
 
@@ -423,15 +424,15 @@ engine::Routine GameOverController::UpdateScore() {
 
   while (t < 1) {
     t += deltaTime() / divisor;
-    const int s = static_cast<int>(target * std::clamp(t, 0.0f, 1.0f));
+    const int s = LimitedInt(target * std::clamp(t, 0.0f, 1.0f));
     if (arcade && s != shown) {
       shown = s;
       scoreLabel.setText(std::to_string(s));
     }
-    const float fill = dm_->NextLevelProgressOnLevel(prevLevel, prevAllScore + s);
+    const float fill = dm_->NextLevelProgressOnLevel(prevLevel, LimitedLongSum(prevAllScore, s));
     imageLevelProgressBar->fillAmount = fill;
     if (std::abs(fill - 1) < 1e-6f && prevLevel < maxLevel) {
-      dm_->setPrevAllScore(prevAllScore + s);  // the progress survives a quit during the popup
+      dm_->setPrevAllScore(LimitedLongSum(prevAllScore, s));  // the progress survives a quit during the popup
       ++prevLevel;
       lblLevelValue->setText(std::to_string(prevLevel));
       lblScoreMultValue->SetParams({std::to_string(prevLevel)});

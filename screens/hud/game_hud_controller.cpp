@@ -7,6 +7,7 @@
 #include "ads/publisher/my_game_ads_manager.h"
 #include "ads/publisher/zizivir.h"
 #include "data/data_manager.h"
+#include "data/numbers.h"
 #include "engine/core/scene.h"
 #include "engine/graphics/camera.h"
 #include "engine/ui/canvas.h"
@@ -174,7 +175,7 @@ void GameHudController::StartNewGame() {
   }
   if (lblBtnShieldCount) {
     if (auto* count = lblBtnShieldCount->GetComponent<TextFieldNew>()) {
-      count->setText(std::to_string(dm_->pwShieldsCount() + dm_->tutorShields()));
+      count->setText(std::to_string(LimitedSum(dm_->pwShieldsCount(), dm_->tutorShields())));
     }
   }
   SetShieldButtonPressable(true);
@@ -322,7 +323,7 @@ void GameHudController::ActivatePowerup(Powerup p) {
   if (p == Powerup::Shield) {
     if (lblBtnShieldCount) {
       if (auto* count = lblBtnShieldCount->GetComponent<TextFieldNew>()) {
-        count->setText(std::to_string(dm_->pwShieldsCount() + dm_->tutorShields()));
+        count->setText(std::to_string(LimitedSum(dm_->pwShieldsCount(), dm_->tutorShields())));
       }
     }
     SetShieldButtonPressable(false);

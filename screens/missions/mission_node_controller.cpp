@@ -5,6 +5,7 @@
 #include <string>
 
 #include "data/data_manager.h"
+#include "data/numbers.h"
 #include "engine/animation/animator.h"
 #include "engine/services/localization.h"
 #include "engine/ui/button.h"
@@ -108,9 +109,9 @@ void MissionNodeController::BtnClaimRewardPressed() {
   btnClaimReward->GetComponent<engine::Button>()->interactable = false;
   const auto claim = dm.BeginTransaction();  // a reward stored without its claim could be taken again
   if (dm.tutorialComplete()) {
-    dm.setCoinsCount(dm.coinsCount() + missionInfo_.reward);
+    dm.setCoinsCount(LimitedSum(dm.coinsCount(), missionInfo_.reward));
   } else {
-    dm.setTutorCoins(dm.tutorCoins() + missionInfo_.reward);
+    dm.setTutorCoins(LimitedSum(dm.tutorCoins(), missionInfo_.reward));
   }
   States().PlayBuySound();
   dm.CompleteMissionWithIndex(missionIndex_);

@@ -4,6 +4,7 @@
 
 #include "ads/publisher/my_game_ads_manager.h"
 #include "data/data_manager.h"
+#include "data/numbers.h"
 #include "frontend/audio/sound_controller.h"
 #include "frontend/state/game_state_controller.h"
 
@@ -24,7 +25,7 @@ void StageDefeatController::Opening() {
   dm_ = DataManager::Instance();
   if (lblStage) lblStage->SetParams({std::to_string(dm_->activeStage() + 1)});
   // The count before the loss; it drops once the popup has come in.
-  if (lblEnergyCount) lblEnergyCount->setText(std::to_string(dm_->energyCount() + 1));
+  if (lblEnergyCount) lblEnergyCount->setText(std::to_string(LimitedSum(dm_->energyCount(), 1)));
   if (dm_->energyCount() <= 0) {
     if (btnRestartTransform) btnRestartTransform->SetActive(false);
     if (btnExitTransform) {
@@ -54,7 +55,7 @@ void StageDefeatController::BtnExitPressed() {
   if (closing()) return;
   States().PrepareToExit();
   if (dm_->energyCount() <= 0) {
-    dm_->setOutOfEnergyCount(dm_->outOfEnergyCount() + 1);
+    dm_->setOutOfEnergyCount(LimitedSum(dm_->outOfEnergyCount(), 1));
     dm_->setShowRefillPopup(dm_->canShowRefillPopup());  // the hub then offers the refill
   }
   Close(kCloseExit);

@@ -5,6 +5,7 @@
 
 #include "ads/publisher/my_game_ads_manager.h"
 #include "data/data_manager.h"
+#include "data/numbers.h"
 #include "engine/animation/animator.h"
 #include "engine/core/scene.h"
 #include "engine/ui/button.h"
@@ -108,7 +109,7 @@ void StageResultsController::Opening() {
 
 void StageResultsController::UpdateBtnRouletteBadge() {
   if (!lblRouletteBadgeValue) return;
-  const int spins = dm_->tutorSpins() + dm_->freeSpins();
+  const int spins = LimitedSum(dm_->tutorSpins(), dm_->freeSpins());
   engine::Transform* badge = lblRouletteBadgeValue->transform().parent();
   if (badge) badge->gameObject().SetActive(spins > 0);
   if (spins > 0) lblRouletteBadgeValue->setText(std::to_string(spins));

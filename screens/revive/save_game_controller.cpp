@@ -5,6 +5,7 @@
 #include "ads/publisher/my_game_ads_manager.h"
 #include "data/data_manager.h"
 #include "data/events.h"
+#include "data/numbers.h"
 #include "engine/animation/animator.h"
 #include "engine/core/scene.h"
 #include "engine/graphics/sprites.h"
@@ -84,7 +85,7 @@ void SaveGameController::Awake() {
 
 void SaveGameController::ChooseScreen() {
   storyMode_ = dm_->activeStage() >= 0;
-  revivesRest_ = (storyMode_ ? dm_->revivesStoryCount() : dm_->revivesCount()) - dm_->reviveIndex();
+  revivesRest_ = LimitedSum(storyMode_ ? dm_->revivesStoryCount() : dm_->revivesCount(), -dm_->reviveIndex());
   screenIndex_ = kScreenCoins;
   if (!dm_->tutorialComplete()) {
     SetPressable(btnGiveUp, false);

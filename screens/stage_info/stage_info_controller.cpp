@@ -3,6 +3,7 @@
 #include <string>
 
 #include "data/data_manager.h"
+#include "data/numbers.h"
 #include "engine/ui/button.h"
 #include "frontend/audio/sound_controller.h"
 #include "frontend/state/game_state_controller.h"
@@ -36,7 +37,7 @@ void StageInfoController::Opening() {
   }
   lblStage->SetParams({std::to_string(stage + 1)});
   lblBonusSpinDescription->setTextKey("str.bonusDescription." + std::to_string(PrizeKind(stage)));
-  lblShieldDescription->SetParams({std::to_string(static_cast<int>(dm_->pwShieldEffect()))});
+  lblShieldDescription->SetParams({std::to_string(LimitedInt(dm_->pwShieldEffect()))});
   ShowShields();
 }
 
@@ -65,7 +66,7 @@ void StageInfoController::Shift(const ObjectRef& object, float dy) const {
 }
 
 int StageInfoController::shieldsShown() const {
-  return dm_->pwShieldsCount() + dm_->tutorShields();
+  return LimitedSum(dm_->pwShieldsCount(), dm_->tutorShields());
 }
 
 void StageInfoController::ShowShields() {
@@ -89,7 +90,7 @@ void StageInfoController::BtnBuyShieldPressed() {
   const auto purchase = dm_->BeginTransaction();
   dm_->setCoinsCount(dm_->coinsCount() - cost);
   States().PlayBuySound();
-  dm_->setPwShieldsCount(dm_->pwShieldsCount() + 1);
+  dm_->setPwShieldsCount(LimitedSum(dm_->pwShieldsCount(), 1));
   ShowShields();
 }
 

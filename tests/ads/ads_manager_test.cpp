@@ -201,6 +201,22 @@ TEST_F(Mediation, APlacesDelayTimeKeepsItsAdsApart) {
   EXPECT_FALSE(ads().StartAdAtPlace(AdPlace::alert));
 }
 
+TEST_F(Mediation, CountsAndStampsAtTheEndsOfTheirRangeStayThere) {
+  Register("net1");
+  Register("net2");
+  ASSERT_TRUE(Read(kGameOverSettings));
+  prefs().SetInt("am.kAdsSettingsPlaceRunsp_game_over", INT64_MAX);
+  prefs().SetInt("am.kAdsSettingsPlaceDelayp_game_over", INT64_MIN);
+  EXPECT_TRUE(ads().StartAdAtPlace(AdPlace::gameOver));
+  EXPECT_EQ(prefs().GetLong("am.kAdsSettingsPlaceRunsp_game_over"), INT64_MAX);
+
+  ASSERT_TRUE(Read(":sources\na image net1\n:places\np_alert a delay:1m\n"));
+  for (const std::int64_t stamp : {INT64_MIN, INT64_MAX}) {
+    prefs().SetInt("am.kAdsSettingsPlaceDelayTimep_alert", stamp);
+    EXPECT_EQ(ads().StartAdAtPlace(AdPlace::alert), stamp < 0) << stamp;
+  }
+}
+
 TEST_F(Mediation, EventsAreRaisedOneAFramePlacesFirst) {
   std::vector<std::string> heard;
   ads().OnPlaceFinished.Subscribe([&](std::string_view place) { heard.emplace_back(place); });

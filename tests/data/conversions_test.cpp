@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <cmath>
+#include <limits>
+
 #include "data/data_manager.h"
+#include "data/numbers.h"
 #include "data/string_ext.h"
 #include "data/text_format.h"
 
@@ -51,6 +56,31 @@ TEST(StringExt, FloatsTakeTheFirstPointOrCommaAndIgnoreExcessDigits) {
 
   EXPECT_EQ(ToVector2("1.5,-2,7"), (engine::Vec2{1.5f, -2}));
   EXPECT_EQ(ToVector2("3"), (engine::Vec2{3, 0}));
+}
+
+TEST(LimitedArithmetic, StopsAtTheEndsOfTheRangeInsteadOfWrapping) {
+  constexpr double kInfinity = std::numeric_limits<double>::infinity();
+  const std::pair<double, int> conversions[] = {{2.9, 2},
+                                                {-2.9, -2},
+                                                {2147483647.0, INT_MAX},
+                                                {2147483648.0, INT_MAX},
+                                                {-2147483649.0, INT_MIN},
+                                                {kInfinity, INT_MAX},
+                                                {-kInfinity, INT_MIN},
+                                                {std::nan(""), 0}};
+  for (const auto& [value, whole] : conversions) EXPECT_EQ(LimitedInt(value), whole) << value;
+
+  EXPECT_EQ(LimitedSum(INT_MAX, 1), INT_MAX);
+  EXPECT_EQ(LimitedSum(INT_MIN, -1), INT_MIN);
+  EXPECT_EQ(LimitedSum(INT_MAX, INT_MIN), -1);
+  EXPECT_EQ(LimitedSum(INT64_MAX, 1), INT_MAX);
+  EXPECT_EQ(LimitedLongSum(INT64_MAX, 1), INT64_MAX);
+  EXPECT_EQ(LimitedLongSum(INT64_MIN, -1), INT64_MIN);
+  EXPECT_EQ(LimitedProduct(INT_MAX, 25), INT_MAX);
+  EXPECT_EQ(LimitedProduct(INT_MIN, 25), INT_MIN);
+  EXPECT_EQ(LimitedProduct(-25, INT_MAX), INT_MIN);
+  EXPECT_EQ(LimitedProduct(INT64_MIN, -1), INT_MAX);
+  EXPECT_EQ(LimitedProduct(8, 25), 200);
 }
 
 TEST(ListReaders, ClampOrAnswerNothingPastTheEnd) {

@@ -153,7 +153,7 @@ TEST_F(StartupTest, AnUnreadableTutorialStageNeverCostsTheStoryProgress) {
       {"SET value = 256", "0 0 0 1"},
       {"SET kind = 1, value = 14.5", "0 0 0 1"},
       {"SET kind = 2, value = 'done'", "0 0 0 1"},
-      {"SET kind = 2, value = '14'", "0"},  // readable, and unfinished
+      {"SET kind = 2, value = '14'", "0 0 0 1"},  // readable, unfinished, and beyond the tutorial's records
   };
   for (const auto& [change, storyAfter] : cases) {
     dm().setTutorialStage(TutorialStage::Complete);
@@ -166,6 +166,7 @@ TEST_F(StartupTest, AnUnreadableTutorialStageNeverCostsTheStoryProgress) {
   }
 
   // Without records past the first stage nothing tells a finished tutorial from a first launch.
+  dm().setStoryStages("0");
   Sql("DELETE FROM prefs WHERE key = 'zvrn.ktst'");
   Relaunch();
   EXPECT_EQ(dm().tutorialStage(), TutorialStage::Controls);
@@ -175,6 +176,35 @@ TEST_F(StartupTest, AnUnreadableTutorialStageNeverCostsTheStoryProgress) {
   EXPECT_TRUE(dm().tutorialComplete());
   EXPECT_EQ(dm().storyStages(), "0 0 0 1");
   EXPECT_EQ(Sql("SELECT kind || '/' || value FROM prefs WHERE key = 'zvrn.ktst'"), "0/15");
+}
+
+TEST_F(StartupTest, AnUnfinishedTutorialKeepsTheStoryRecordsItCouldNotHaveLeft) {
+  constexpr const char* kSeven = "3:1 2 3 1 3:1 2 0";
+  const struct {
+    int stage;
+    const char* records;
+    bool kept;
+  } cases[] = {
+      {0, kSeven, true},     {3, kSeven, true},        {14, kSeven, true},
+      {14, "3 2 0 0", true}, {14, "3:1 2:1 0", false},  // the most the tutorial's two stages open
+      {5, "2 0", false},     {0, "0", false},
+  };
+  for (const auto& [stage, records, kept] : cases) {
+    SCOPED_TRACE(testing::Message() << stage << " with " << records);
+    Keys::tutorialStage.Set(stage);
+    dm().setStoryStages(records);
+    const test::LogCapture log;
+    Relaunch();
+    EXPECT_EQ(dm().storyStages(), kept ? records : "0");
+    EXPECT_EQ(dm().tutorialComplete(), kept);
+    EXPECT_EQ(Sql("SELECT kind || '/' || value FROM prefs WHERE key = 'zvrn.ktst'"), kept ? "0/15" : "0/0");
+    const auto warned = testing::Contains(testing::HasSubstr("tutorial stage"));
+    if (kept) {
+      EXPECT_THAT(log.lines(), warned);
+    } else {
+      EXPECT_THAT(log.lines(), testing::Not(warned));
+    }
+  }
 }
 
 TEST_F(StartupTest, LevelFilesWithNothingToPlayStopTheStartNamingTheFile) {

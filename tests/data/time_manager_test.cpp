@@ -150,10 +150,12 @@ TEST_F(ClockTest, AShiftKeepsTheServerStampOnlyWhileTheServerAnswers) {
 
 TEST_F(ClockTest, ATimerNeverStartedOrUnreadableHasRunSince1970) {
   AwaitClock();
-  clock().ShiftTimestampForKey(100, kTimer);
   EXPECT_EQ(clock().ElapsedTimeForKey(kTimer), kStart);
   SecurePlayerPrefs::SetString("kdtstimer", "noon");
   EXPECT_EQ(clock().ElapsedTimeForKey(kTimer), kStart);
+  // and a shift moves it from there, so that the time shifted away is not counted again
+  clock().ShiftTimestampForKey(100, kTimer);
+  EXPECT_EQ(clock().ElapsedTimeForKey(kTimer), kStart - 100);
 }
 
 }  // namespace

@@ -1,4 +1,9 @@
+#include <climits>
+#include <functional>
+#include <optional>
+
 #include "tests/data/data_fixture.h"
+#include "tests/support/log_capture.h"
 
 namespace game {
 namespace {
@@ -46,6 +51,41 @@ TEST_F(WalletTest, EnergyMaturesUpToTheCapAndKeepsThePartOfACooldown) {
     EXPECT_EQ(dm().timeToNextEnergy(), toNext);
   }
   EXPECT_THAT(*heard, ElementsAre(3, 4, 5));
+}
+
+TEST_F(WalletTest, AHugeCapCreditsOnceInOneWriteAndAListenerThatReadsAgainCreditsNothing) {
+  constexpr int kHuge = 1'000'000'000;  // about 32 years a point: the time since 1970 holds one
+  const struct {
+    const char* what;
+    const Key<int>& count;
+    const Key<int>& max;
+    const Key<int>& cooldown;
+    engine::StaticEvent<>& changed;
+    int (DataManager::*read)();
+  } cases[] = {
+      {"energy", Keys::energyCount, Keys::energyMax, Keys::energyCooldown, DataManager::OnEnergyChanged,
+       &DataManager::energyCount},
+      {"spins", Keys::freeSpins, Keys::spinMax, Keys::spinCooldown, DataManager::OnSpinsChanged,
+       &DataManager::freeSpins},
+  };
+  for (const auto& [what, count, max, cooldown, changed, read] : cases) {
+    SCOPED_TRACE(what);
+    max.Set(kHuge);
+    cooldown.Set(kHuge);
+    count.Set(5);  // and its timer never started: it has run since 1970
+    const int credited = 5 + static_cast<int>(clock().ElapsedTimeForKey(count.name()) / kHuge);
+    ASSERT_GT(credited, 5);
+    const auto heard = Record(changed, [read] { return (dm().*read)(); });
+    EXPECT_EQ((dm().*read)(), credited);
+    EXPECT_THAT(*heard, ElementsAre(credited)) << "one write, and the listener's read credits nothing more";
+    EXPECT_EQ((dm().*read)(), credited) << "the time credited is not counted again";
+    EXPECT_EQ(count.Get(), credited);
+
+    sim.AdvanceDeviceClock(kHuge);
+    EXPECT_EQ((dm().*read)(), credited + 1);
+    EXPECT_THAT(*heard, ElementsAre(credited, credited + 1));
+    changed.Clear();
+  }
 }
 
 TEST_F(WalletTest, SpendingFromTheCapRestartsTheTimerBeforeAnyListenerReads) {
@@ -132,6 +172,53 @@ TEST_F(WalletTest, UpgradesReadTheirOwnListsAtALevelFromOneToTen) {
   EXPECT_EQ((Upgrade{d.pwMagnetLevel(), d.pwMagnetUpgradeCost(), d.pwMagnetEffect()}), (Upgrade{3, 800, 8}));
   EXPECT_EQ((Upgrade{d.pwScoreBoosterLevel(), d.pwScoreBoosterUpgradeCost(), d.pwScoreBoosterEffect()}),
             (Upgrade{1, 200, 5}));
+}
+
+TEST_F(WalletTest, APriceBelowZeroReadsAsTheBuiltInOneAndSaysSo) {
+  // Mask 3, revive 0 and upgrade level 1 read these entries of the built-in lists.
+  const struct {
+    const char* key;
+    bool list;
+    std::function<int()> read;
+    int builtIn;
+  } prices[] = {
+      {"zvrn.kpsc", false, [] { return dm().pwShieldCost(); }, 150},
+      {"zvrn.kerc", false, [] { return dm().energyRefillCost(); }, 1000},
+      {"zvrn.krmbv", false, [] { return dm().rouletteMoneyBaseValue(); }, 25},
+      {"zvrn.kmuc", true, [] { return dm().MaskUnlockCost(3); }, 1000},
+      {"zvrn.kpcac", true, [] { return dm().pwCoinAddictUpgradeCost(); }, 200},
+      {"zvrn.kpfc", true, [] { return dm().pwFreezeUpgradeCost(); }, 200},
+      {"zvrn.kpmc", true, [] { return dm().pwMagnetUpgradeCost(); }, 200},
+      {"zvrn.kpbc", true, [] { return dm().pwScoreBoosterUpgradeCost(); }, 200},
+      {"zvrn.krvcs", true, [] { return dm().reviveCost(); }, 200},
+      {"zvrn.krvscs", true, [] { return dm().reviveStoryCost(); }, 200},
+  };
+  constexpr std::optional<int> kBuiltIn;
+  const struct {
+    std::int64_t stored;
+    std::optional<int> asInt, inList;  // what reads
+  } values[] = {
+      {-5, kBuiltIn, kBuiltIn},
+      {INT_MIN, kBuiltIn, kBuiltIn},
+      {std::int64_t{1} << 31, INT_MAX,
+       kBuiltIn},  // a list item wraps to INT_MIN, an integer stops at INT_MAX
+      {0, 0, 0},   // free stays free
+      {120, 120, 120},
+  };
+  for (const auto& [key, list, read, builtIn] : prices) {
+    for (const auto& [stored, asInt, inList] : values) {
+      SCOPED_TRACE(testing::Message() << key << " at " << stored);
+      if (list) {
+        PreferenceStore().SetString(key, std::to_string(stored));
+      } else {
+        PreferenceStore().SetInt(key, stored);
+      }
+      const std::optional<int> expected = list ? inList : asInt;
+      const test::LogCapture log;
+      EXPECT_EQ(read(), expected.value_or(builtIn));
+      EXPECT_EQ(log.lines().size(), expected ? 0u : 1u) << "a warning for the price replaced";
+    }
+  }
 }
 
 TEST_F(WalletTest, RevivesAndTheWheelGoByHowOftenTheyWereUsed) {

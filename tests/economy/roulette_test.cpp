@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cmath>
 #include <map>
 #include <string>
@@ -271,6 +272,38 @@ INSTANTIATE_TEST_SUITE_P(Sectors, RouletteGrantTest,
                                          GrantCase{kAllEnergy, true, 0, 0, 3, 0, 0},
                                          GrantCase{kAllShields, false, 0, 0, 0, 2, 0},
                                          GrantCase{kAllShields, true, 0, 0, 0, 0, 2}));
+
+TEST_F(RouletteTest, ACoinPrizeNeitherWrapsTheBalanceNorTakesCoins) {
+  const struct {
+    int balance;
+    std::int64_t baseValue;  // coins per unit
+    const char* units;       // of every sector
+    int after;
+  } cases[] = {
+      {INT_MAX - 10, INT_MAX, "4", INT_MAX},
+      {100, 1'000'000'000, "4", INT_MAX},
+      {100, 25, "2147483647", INT_MAX},
+      {INT_MAX, 25, "4", INT_MAX},
+      {100, -25, "4", 200},  // a coin unit below 0 is a tuning mistake: the built-in 25
+      {100, INT_MIN, "4", 200},
+      {100, 25, "-4", 100},          // units below 0 pay nothing and take nothing
+      {100, 25, "2147483648", 100},  // which a number past int's range wraps to
+      {100, 25, "4", 200},
+  };
+  for (const auto& [balance, baseValue, units, after] : cases) {
+    SCOPED_TRACE(testing::Message() << balance << " + " << units << " x " << baseValue);
+    std::string layout = std::string("0:") + units;
+    for (int sector = 1; sector < 8; ++sector) layout += std::string(" 0:") + units;
+    Keys::rouletteContent.Set(layout);
+    PreferenceStore().SetInt(Keys::rouletteMoneyBaseValue.name(), baseValue);
+    Data().setCoinsCount(balance);
+    Open();
+    LandOnPrizeView();
+    EXPECT_EQ(Data().coinsCount(), after);
+    wheel().BtnClosePressed();
+    ASSERT_TRUE(simulation_.RunUntil([] { return FindObjectOfType<RouletteController>() == nullptr; }));
+  }
+}
 
 TEST_F(RouletteTest, AShortLayoutFillsFromTheDefault) {
   Keys::rouletteContent.Set("2:1 7:3");

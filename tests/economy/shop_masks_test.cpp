@@ -151,6 +151,24 @@ TEST_F(MasksTabTest, ABuyableMaskIsBoughtWithCoinsAndWornAtOnce) {
   EXPECT_EQ(Data().coinsCount(), 800);
 }
 
+TEST_F(MasksTabTest, AStoredPriceBelowZeroOrPastIntChargesTheBuiltInPrice) {
+  Data().setAllScore(1'000'000);
+  for (const char* stored : {"-5", "-2147483648", "2147483648"}) {
+    SCOPED_TRACE(stored);
+    PreferenceStore().SetString("zvrn.kmuc", stored);
+    PreferenceStore().DeleteKey("zvrn.kmsv1");
+    Data().setActiveMaskIndex(0);
+    Data().setCoinsCount(1000);
+    BlockMaskController& card = Card(Open(), kLevelTwoMask);
+    EXPECT_NE(LabelOf(*card.button).text().find("200"), std::string::npos);
+    card.BtnPressed();
+    EXPECT_EQ(Data().coinsCount(), 800);
+    EXPECT_TRUE(Data().IsMaskPurchased(kLevelTwoMask));
+    States().setGameState(GameState::MainMenu);
+    simulation.Step();
+  }
+}
+
 TEST_F(MasksTabTest, TooFewCoinsOpenTheCoinsPageAndBuyNothing) {
   Data().setAllScore(1'000'000);
   Data().setCoinsCount(199);

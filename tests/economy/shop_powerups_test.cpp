@@ -87,6 +87,30 @@ TEST_F(PowerupsTabTest, AnUpgradeCostsItsPriceAndReportsTheNewLevel) {
   }
 }
 
+TEST_F(PowerupsTabTest, AStoredPriceBelowZeroOrPastIntChargesTheBuiltInPrice) {
+  const char* const costKeys[] = {"zvrn.kpcac", "zvrn.kpfc", "zvrn.kpmc", "zvrn.kpbc"};
+  for (const char* stored : {"-5", "-2147483648", "2147483648"}) {
+    for (std::size_t i = 0; i < std::size(kRows); ++i) {
+      const Row& row = kRows[i];
+      SCOPED_TRACE(testing::Message() << row.name << " at " << stored);
+      PreferenceStore().SetString(costKeys[i], stored);
+      Data().setCoinsCount(1000);
+      (Data().*row.setLevel)(1);
+      ShopPowerupsController& tab = Open();
+      (tab.*row.buy)();
+      EXPECT_EQ(Data().coinsCount(), 800);
+      EXPECT_EQ((Data().*row.level)(), 2);
+      States().setGameState(GameState::MainMenu);
+      simulation.Step();
+    }
+  }
+  PreferenceStore().SetInt("zvrn.kpsc", -5);
+  Data().setCoinsCount(1000);
+  Open().btnBuyShield();
+  EXPECT_EQ(Data().coinsCount(), 850);
+  EXPECT_EQ(Data().pwShieldsCount(), 1);
+}
+
 TEST_F(PowerupsTabTest, TheTenthLevelIsTheLast) {
   Data().setCoinsCount(100'000);
   Data().setPwMagnetLevel(9);

@@ -163,6 +163,20 @@ TEST_F(PreferencesTest, ValuesThatAnotherProgramStoredInTheirOwnFormAreReadAsThe
   EXPECT_EQ(store.GetString("blob"), "hi");
 }
 
+TEST_F(PreferencesTest, AStoredRealThatIsNoFiniteFloatIsNoValue) {
+  Preferences(folder).SetInt("seed", 1);
+  // SQLite keeps NaN as NULL; 1e39 and more are past float's range.
+  Outsider(file).Run(
+      "INSERT INTO prefs VALUES ('infinity', 1, 9e999), ('minus infinity', 1, -9e999), ('nan', 1, 0.0 / 0), "
+      "('past float', 1, 1e300), ('largest', 1, 3.4028234e38)");
+  const Preferences store(folder);
+  for (const char* key : {"infinity", "minus infinity", "nan", "past float"}) {
+    EXPECT_EQ(store.GetFloat(key, 0.7f), 0.7f) << key;
+    EXPECT_EQ(store.FindLong(key), std::nullopt) << key;
+  }
+  EXPECT_EQ(store.GetFloat("largest"), 3.4028234e38f);
+}
+
 TEST_F(PreferencesTest, EverySetIsInTheFileAtOnceInTheDocumentedForm) {
   Preferences store(folder);
   store.SetInt("a", 7);
