@@ -136,8 +136,7 @@ std::size_t Painter::PaintBackdrop(const DrawList& world, int width, int height)
   const bool sized = keptsWidth == keptWidth && keptsHeight == keptHeight;
   if (!sized || backdropToOutput_ != toOutput_ ||
       !std::equal(backdrop.begin(), backdrop.end(), backdropCommands_.begin(), backdropCommands_.end())) {
-    const bool onCanvas = canvas_.target() && std::all_of(backdrop.begin(), backdrop.end(),
-                                                          [this](const auto& one) { return Takes(one); });
+    const bool onCanvas = canvas_.target() != nullptr;
     const bool reuses = onCanvas == backdropOnCanvas_ && sized;
     Affine toKept = toOutput_;
     toKept.origin = toKept.origin + Vec2{static_cast<float>(reach), static_cast<float>(reach)};
@@ -293,15 +292,6 @@ bool Painter::FindChanges(std::span<const DrawList::Command> backdrop, const Aff
   return true;
 }
 
-bool Painter::Takes(const DrawList::Command& command) const {
-  if (std::holds_alternative<DrawList::Glyph>(command)) return false;
-  const auto* shape = std::get_if<DrawList::Shape>(&command);
-  if (!shape) return true;
-  Quad quad = shape->quad;
-  for (Vec2& corner : quad) corner = toOutput_.MapPoint(corner);
-  return SoftwareCanvas::Takes(OnPixels(quad));
-}
-
 void Painter::Run(const DrawList::Shape& shape) {
   if (clip_.empty()) return;
   const auto& [page, area] = Place(shape.texture ? *shape.texture : white_);
@@ -327,9 +317,9 @@ void Painter::Run(const DrawList::Glyph& glyph) {
   const bool exact = em.xAxis.y == 0 && std::abs(em.xAxis.x - size) < 1 && std::abs(em.yAxis.y + size) < 1;
   const Affine map = exact ? Affine{{1, 0}, {0, -1}, OnPixel(em.origin)}
                            : Affine{em.xAxis / size, em.yAxis / size, em.origin};
-  brush_->Draw(
-      {&glyphs_.page(), entry.source, OnPixels(MapRect(map, entry.ink)), ToBytes(glyph.color), nullptr, {}},
-      clip_);
+  brush_->Draw({&glyphs_.page(), entry.source, OnPixels(MapRect(map, entry.ink)), ToBytes(glyph.color),
+                entry.picture, entry.source.min(), !exact},
+               clip_);
 }
 
 void Painter::Run(const DrawList::Clip& clip) {

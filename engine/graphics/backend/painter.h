@@ -38,8 +38,6 @@ class Painter {
   // Paints the world's backdrop, from the picture kept of it where nothing in it changed; the commands it
   // took care of.
   std::size_t PaintBackdrop(const DrawList& world, int width, int height);
-  // Whether the canvas can paint a command itself.
-  bool Takes(const DrawList::Command& command) const;
   // Where only some shapes of the backdrop kept on the canvas changed, the pixels to paint anew for them,
   // each once, in `dirty_`.
   bool FindChanges(std::span<const DrawList::Command> backdrop, const Affine& toKept);
