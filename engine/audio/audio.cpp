@@ -29,6 +29,7 @@ void Audio::PollInput() {
 }
 
 std::unique_ptr<AudioClip> Audio::ReadClip(std::string_view path) {
+  output_.Await();
   const auto file = resources_.Path(path);
   if (!file) {
     LogError("Missing sound: " + std::string(path));

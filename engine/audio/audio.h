@@ -26,6 +26,9 @@ class Audio final : public System {
   // ahead: playing it sooner decodes the rest on the spot.
   const AudioClip* LoadClip(std::string_view path);
 
+  // Until this returns, OpenAL may have no context: sources call it before they take a voice.
+  void AwaitOutput() { output_.Await(); }
+
   // The first phase, so that everything in the frame sees what has played until now.
   void PollInput() override;
 

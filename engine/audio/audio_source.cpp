@@ -5,6 +5,9 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/audio/audio.h"
+#include "engine/core/service.h"
+
 namespace engine {
 namespace {
 
@@ -83,6 +86,7 @@ bool AudioSource::isPaused() const {
 }
 
 void AudioSource::OnEnable() {
+  Service<Audio>().AwaitOutput();
   alGenSources(1, &voice_);
   ApplySettings();
 }
