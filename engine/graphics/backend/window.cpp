@@ -1,5 +1,6 @@
 #include "engine/graphics/backend/window.h"
 
+#include <cstdlib>
 #include <string_view>
 
 #include "engine/core/log.h"
@@ -74,11 +75,23 @@ bool IsSoftware(SDL_Renderer& renderer) {
   return SDL_GetRendererInfo(&renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
+// The game takes no typed text, so the X input method needs no table of compose sequences, which libX11
+// would otherwise parse from a file of thousands of lines at every start. A file the player chose is kept,
+// and no program started later inherits the empty one. Nothing else runs yet to read the environment
+// meanwhile: the sound device is opened aside only after the window.
+int InitVideo() {
+  constexpr const char* kComposeFile = "XCOMPOSEFILE";
+  const bool chosen = std::getenv(kComposeFile) != nullptr;
+  if (!chosen) setenv(kComposeFile, "/dev/null", 1);
+  const int failed = SDL_InitSubSystem(SDL_INIT_VIDEO);
+  if (!chosen) unsetenv(kComposeFile);
+  return failed;
+}
+
 }  // namespace
 
 Window::Video::Video() {
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
-    throw StartupError(std::string("no display: ") + SDL_GetError());
+  if (InitVideo() != 0) throw StartupError(std::string("no display: ") + SDL_GetError());
 
   // Finding no display, SDL falls back on drivers whose windows nobody can see.
   const std::string_view driver = SDL_GetCurrentVideoDriver();
