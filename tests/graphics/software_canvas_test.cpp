@@ -66,6 +66,48 @@ TEST_F(SoftwareCanvasTest, PaintsWhatSdlPaints) {
   }
 }
 
+// A window keeps the last frame's pixels: what the next one paints over with its first, opaque picture it
+// need not clear, and the rest it must.
+TEST(SoftwareCanvasOverLastFrameTest, AFrameLooksAsIfPaintedOnAClearScreen) {
+  test::Stage stage;
+  Renderer& renderer = Service<Renderer>();
+  Image& last = AddCover(stage.canvas, "last frame", Color::White());
+  const Sprite opaque = test::Stage::MakeSprite(2, {0x204060, 0x406080, 0x6080a0, 0x80a0c0});
+  const struct {
+    const char* first;
+    Vec2 size;  // canvas units; none: the whole screen
+    float alpha;
+  } cases[] = {{"an opaque picture over all", {}, 1},
+               {"an opaque picture over some", {60, 90}, 1},
+               {"a picture that shows through", {}, 0.5f},
+               {"a picture wider than the screen", {400, 30}, 1}};
+  for (const auto& one : cases) {
+    SCOPED_TRACE(one.first);
+    Image& first = AddImage(stage.canvas, "first", opaque, {}, one.size);
+    first.transform().SetAsFirstSibling();
+    if (one.size == Vec2{}) RectTransform::Of(first.gameObject()).Stretch();
+    first.color = Color::White().WithAlpha(one.alpha);
+    AddImage(stage.canvas, "over it", test::Stage::MakeSprite(1, {0xff8000}), {10, 10}, {5, 5});
+    for (const Vec2 size : {kScreenSize, Vec2{800, 900}, Vec2{300, 700}}) {
+      SCOPED_TRACE(testing::Message() << size.x << " x " << size.y);
+      first.gameObject().SetActive(false);
+      last.gameObject().SetActive(true);
+      stage.Step();
+      Offscreen window(size);
+      window.Paint(renderer.world(), renderer.ui());  // white all over
+
+      first.gameObject().SetActive(true);
+      last.gameObject().SetActive(false);
+      stage.Step();
+      window.Paint(renderer.world(), renderer.ui());
+      Offscreen clear(size);
+      clear.Paint(renderer.world(), renderer.ui());
+      EXPECT_TRUE(window.picture().rgba == clear.picture().rgba);
+    }
+    Destroy(first.gameObject());
+  }
+}
+
 // Text and a picture of four colours, turned and smoothed, on a plain background.
 class TurnedOnCanvasTest : public testing::Test, public test::Stage {
  public:

@@ -84,8 +84,16 @@ void Painter::Paint(const DrawList& world, const DrawList& ui, SDL_Surface* outp
   if (!direct) {
     SDL_SetRenderDrawColor(&renderer_, 0, 0, 0, 255);
     SDL_RenderClear(&renderer_);
-  } else if (world.backdrop().empty()) {
-    canvas_.Clear();  // the backdrop covers it all
+  } else if (world.backdrop().empty()) {  // which covers it all
+    // An opaque picture under everything, as a screen's background is, leaves only what lies around it to
+    // clear.
+    const auto commands = world.commands().empty() ? ui.commands() : world.commands();
+    if (const std::optional<SDL_Rect> covered =
+            commands.empty() ? std::nullopt : OpaqueCover(commands.front())) {
+      canvas_.ClearAround(*covered);
+    } else {
+      canvas_.Clear();
+    }
   }
   for (const DrawList* list : {&world, &ui}) {
     Run(DrawList::Clip{ScreenRect()});
@@ -292,9 +300,25 @@ bool Painter::FindChanges(std::span<const DrawList::Command> backdrop, const Aff
   return true;
 }
 
+std::optional<SDL_Rect> Painter::OpaqueCover(const DrawList::Command& command) {
+  const auto* shape = std::get_if<DrawList::Shape>(&command);
+  if (!shape || ToBytes(shape->color).a != 255 || !Place(shape->texture ? *shape->texture : white_).opaque) {
+    return std::nullopt;
+  }
+  Quad quad = shape->quad;
+  for (Vec2& corner : quad) corner = toOutput_.MapPoint(corner);
+  quad = OnPixels(quad);
+  if (!IsUpright(quad)) return std::nullopt;
+  // As the first command, it is clipped to the frame.
+  const Rect covered = Bounds(quad).Intersection(frame_);
+  if (covered.empty()) return std::nullopt;
+  return SDL_Rect{static_cast<int>(covered.x), static_cast<int>(covered.y), static_cast<int>(covered.width),
+                  static_cast<int>(covered.height)};
+}
+
 void Painter::Run(const DrawList::Shape& shape) {
   if (clip_.empty()) return;
-  const auto& [page, area] = Place(shape.texture ? *shape.texture : white_);
+  const auto& [page, area, opaque] = Place(shape.texture ? *shape.texture : white_);
   const Rect source = shape.texture ? Rect{area.x + shape.source.x, area.max().y - shape.source.max().y,
                                            shape.source.width, shape.source.height}
                                     : area;
@@ -339,7 +363,10 @@ const Painter::Placement& Painter::Place(const Picture& texture) {
     const int side = std::max({kPageSide, texture.width, texture.height});
     area = pages_.emplace_back(renderer_, side, SDL_ScaleModeNearest).Add(texture);
   }
-  return placements_[&texture] = {&pages_.back(), *area};
+  bool opaque = true;
+  for (std::size_t alpha = 3; alpha < texture.rgba.size() && opaque; alpha += 4)
+    opaque = texture.rgba[alpha] == 255;
+  return placements_[&texture] = {&pages_.back(), *area, opaque};
 }
 
 }  // namespace engine

@@ -60,11 +60,28 @@ bool SoftwareCanvas::IsUnturned(const Quad& quad) {
 }
 
 void SoftwareCanvas::Clear() {
-  if (target_) SDL_FillRect(target_, nullptr, 0);
+  if (target_) Clear(BoundsOf(*target_));
 }
 
+// Row by row into the cache, unlike SDL's fill, which bypasses it: the frame is painted over at once.
 void SoftwareCanvas::Clear(const SDL_Rect& area) {
-  if (target_) SDL_FillRect(target_, &area, 0);
+  if (!target_) return;
+  const SDL_Rect surface = BoundsOf(*target_);
+  SDL_Rect cleared{};
+  if (!SDL_IntersectRect(&area, &surface, &cleared)) return;
+  for (int y = cleared.y; y < cleared.y + cleared.h; ++y)
+    std::fill_n(Row(*target_, y) + cleared.x, cleared.w, 0);
+}
+
+void SoftwareCanvas::ClearAround(const SDL_Rect& kept) {
+  if (!target_) return;
+  const int right = kept.x + kept.w;
+  const int bottom = kept.y + kept.h;
+  for (const SDL_Rect& bar :
+       {SDL_Rect{0, 0, target_->w, kept.y}, SDL_Rect{0, bottom, target_->w, target_->h - bottom},
+        SDL_Rect{0, kept.y, kept.x, kept.h}, SDL_Rect{right, kept.y, target_->w - right, kept.h}}) {
+    if (bar.w > 0 && bar.h > 0) Clear(bar);
+  }
 }
 
 SoftwareCanvas::Texel SoftwareCanvas::Tint(const std::uint8_t* rgba, SDL_Color tint) {
@@ -121,13 +138,24 @@ void SoftwareCanvas::Draw(const Picture& picture, const Rect& source, const Quad
 void SoftwareCanvas::TintBlock(const Picture& picture, SDL_Color tint, int firstColumn, int firstRow,
                                std::size_t width, std::size_t height) {
   texels_.resize(width * height);
+  opaqueRows_.resize(height);
+  const bool plain = tint.r == 255 && tint.g == 255 && tint.b == 255 && tint.a == 255;
   for (std::size_t row = 0; row < height; ++row) {
-    const std::uint8_t* from =
-        &picture
-             .rgba[(static_cast<std::size_t>(firstRow) + row) * static_cast<std::size_t>(picture.width) * 4 +
-                   static_cast<std::size_t>(firstColumn) * 4];
-    for (std::size_t column = 0; column < width; ++column)
-      texels_[row * width + column] = Tint(from + 4 * column, tint);
+    const std::size_t first =
+        (static_cast<std::size_t>(firstRow) + row) * static_cast<std::size_t>(picture.width) +
+        static_cast<std::size_t>(firstColumn);
+    const std::uint8_t* from = &picture.rgba[first * 4];
+    bool opaque = true;
+    for (std::size_t column = 0; column < width; ++column) {
+      const std::uint8_t* rgba = from + 4 * column;
+      // As Tint gives it, only quicker: most texels of most pictures are plain.
+      const Texel texel = plain && rgba[3] == 255
+                              ? Texel{Uint32{rgba[0]} << 16 | Uint32{rgba[1]} << 8 | Uint32{rgba[2]}, 0}
+                              : Tint(rgba, tint);
+      texels_[row * width + column] = texel;
+      opaque = opaque && texel.under == 0;
+    }
+    opaqueRows_[row] = opaque;
   }
 }
 
@@ -182,8 +210,15 @@ void SoftwareCanvas::DrawUnturned(const Picture& picture, const Rect& source, co
   for (int& column : columns_) column -= firstColumn;
   for (int y = 0; y < shown.h; ++y) {
     Uint32* out = Row(*target_, shown.y + y) + shown.x;
-    const Texel* line =
-        &texels_[static_cast<std::size_t>(rows_[static_cast<std::size_t>(y)] - firstRow) * blockWidth];
+    const auto row = static_cast<std::size_t>(rows_[static_cast<std::size_t>(y)] - firstRow);
+    // A magnified row of opaque texels comes out as the one above it, whatever lay under either.
+    if (y > 0 && rows_[static_cast<std::size_t>(y)] == rows_[static_cast<std::size_t>(y) - 1] &&
+        opaqueRows_[row]) {
+      std::memcpy(out, Row(*target_, shown.y + y - 1) + shown.x,
+                  static_cast<std::size_t>(shown.w) * sizeof(Uint32));
+      continue;
+    }
+    const Texel* line = &texels_[row * blockWidth];
     for (int x = 0; x < shown.w; ++x) {
       const Texel texel = line[columns_[static_cast<std::size_t>(x)]];
       Put(out[x], texel.rgb, texel.under);

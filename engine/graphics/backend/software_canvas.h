@@ -26,6 +26,8 @@ class SoftwareCanvas {
 
   void Clear();
   void Clear(const SDL_Rect& area);
+  // Everything but the area.
+  void ClearAround(const SDL_Rect& kept);
   // `source` is in texels from the picture's top left corner and `quad` where its corners go, in any turn.
   // A smooth picture weighs the four texels around each pixel's middle, as a filtered texture would.
   void Draw(const Picture& picture, const Rect& source, const Quad& quad, SDL_Color tint,
@@ -61,6 +63,7 @@ class SoftwareCanvas {
   std::vector<int> columns_;
   std::vector<int> rows_;
   std::vector<Texel> texels_;
+  std::vector<char> opaqueRows_;  // of texels_: whether a row's texels all hide what lies under them
 };
 
 }  // namespace engine

@@ -156,6 +156,8 @@ void Window::Present() {
   painter_->Paint(Service<Renderer>().world(), Service<Renderer>().ui(),
                   software_ ? SDL_GetWindowSurface(window_.get()) : nullptr);
   SDL_RenderPresent(renderer_.get());
+  if (!shown_) LogInfo("The first frame is on screen");  // where a launch's time can be measured to
+  shown_ = true;
 }
 
 }  // namespace engine

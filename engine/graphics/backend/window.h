@@ -44,6 +44,7 @@ class Window : public System {
   SdlPointer<SDL_Renderer> renderer_;
   std::optional<Painter> painter_;
   bool software_ = false;
+  bool shown_ = false;  // a frame
 };
 
 }  // namespace engine
