@@ -57,7 +57,7 @@ void WindowHubFrame(benchmark::State& state) {
 }
 BENCHMARK(WindowHubFrame)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 
-// Only the frames in which the climber dashes count, as a player sees them most of a run.
+// The climber is sent on at each landing, so that it dashes most of the run ("dashing": the share of frames).
 void WindowRunFrameDashing(benchmark::State& state) {
   test::Simulation simulation;
   bench::DashingRun run(simulation);
@@ -65,14 +65,16 @@ void WindowRunFrameDashing(benchmark::State& state) {
   if (!OpenWindow(state, simulation)) return;
   for (int frame = 0; frame < static_cast<int>(kSettling / test::Simulation::kFrameSeconds); ++frame)
     run.Step();
-  const bench::AllocationCounter allocations(state);
-  for (auto _ : state) {
-    state.PauseTiming();
-    while (!run.dashing()) run.Step();
-    state.ResumeTiming();
-    run.Step();
+  int dashingFrames = 0;
+  {
+    const bench::AllocationCounter allocations(state);
+    for (auto _ : state) {
+      run.Step();
+      dashingFrames += run.dashing() ? 1 : 0;
+    }
   }
   state.SetLabel("stage " + std::to_string(run.stage()));
+  state.counters["dashing"] = static_cast<double>(dashingFrames) / static_cast<double>(state.iterations());
 }
 BENCHMARK(WindowRunFrameDashing)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 

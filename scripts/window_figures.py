@@ -169,15 +169,23 @@ def first_frames(display, environment, launches, scratch):
     return times
 
 
-def play(display, environment, data_dir, seconds):
-    """The hub at rest, then a run with the climber sent dashing about."""
+def screenshot(display, path):
+    if path:
+        subprocess.run(["import", "-window", "root", str(path)], env=dict(os.environ, DISPLAY=display), check=True)
+
+
+def play(display, environment, data_dir, seconds, shots):
+    """The hub at rest, then a run with the climber sent dashing about; with screenshots of the title, the hub
+    and the run where `shots` names a file stem."""
     game = Game(display, environment, data_dir)
     try:
         game.wait_for_line(FIRST_FRAME_LINE)
         time.sleep(6)  # the logo's intro and the title's
+        screenshot(display, shots and f"{shots}-title.png")
         game.click(TITLE_TAP)
         time.sleep(3)
         hub = game.measure(seconds)
+        screenshot(display, shots and f"{shots}-hub.png")
         game.click(FIRST_STAGE)
         time.sleep(1.5)
         game.click(START_BUTTON)
@@ -190,6 +198,7 @@ def play(display, environment, data_dir, seconds):
             time.sleep(0.3)
 
         run = game.measure(seconds, dash)
+        screenshot(display, shots and f"{shots}-run.png")
         game.drain()
         painter = next((line for line in game.lines if line.startswith(PAINTER_LINE)), "no painter said")
         return hub, run, painter
@@ -215,6 +224,7 @@ def main():
     parser.add_argument("--display", default=":97", help="a free display number for Xvfb (default :97)")
     parser.add_argument("--launches", type=int, default=7, help="launches timed per path (default 7)")
     parser.add_argument("--seconds", type=float, default=6, help="seconds measured on the hub and in the run")
+    parser.add_argument("--screenshots", type=pathlib.Path, help="a folder for screenshots of what was measured")
     options = parser.parse_args()
     for program in (GAME, BENCH):
         if not program.exists():
@@ -231,7 +241,11 @@ def main():
                 played = scratch / name / "played"
                 played.mkdir(parents=True)
                 data_with_tutorial_done(played)
-                hub, run, painter = play(options.display, environment, played, options.seconds)
+                shots = None
+                if options.screenshots:
+                    options.screenshots.mkdir(parents=True, exist_ok=True)
+                    shots = options.screenshots / ("picked" if not environment else "opengl")
+                hub, run, painter = play(options.display, environment, played, options.seconds, shots)
                 rows[name] = (launches, hub, run, painter, allocations(options.display, environment))
     finally:
         server.terminate()
