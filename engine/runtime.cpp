@@ -1,11 +1,9 @@
 #include "engine/runtime.h"
 
-#include <algorithm>
 #include <chrono>
-#include <thread>
-#include <utility>
 
 #include "engine/audio/audio.h"
+#include "engine/core/frame_pacer.h"
 #include "engine/core/time.h"
 #include "engine/graphics/backend/window.h"
 #include "engine/graphics/renderer.h"
@@ -22,27 +20,6 @@
 
 namespace engine {
 namespace {
-
-using Clock = std::chrono::steady_clock;
-using Seconds = std::chrono::duration<double>;
-
-// Holds a windowed run to the frame rate and measures its frames.
-class FramePacer {
- public:
-  // Sleeps until the next frame is due and answers the seconds since the last one.
-  double AwaitFrame(double period) {
-    // Counted from the last deadline, so that oversleeping does not add up; a late frame starts anew.
-    deadline_ =
-        std::max(deadline_ + std::chrono::duration_cast<Clock::duration>(Seconds(period)), Clock::now());
-    std::this_thread::sleep_until(deadline_);
-    const Clock::time_point now = Clock::now();
-    return Seconds(now - std::exchange(lastFrame_, now)).count();
-  }
-
- private:
-  Clock::time_point lastFrame_ = Clock::now();
-  Clock::time_point deadline_ = lastFrame_;
-};
 
 void ProvideStorage(Engine& engine, const Config& config) {
   Application asked = config.application;

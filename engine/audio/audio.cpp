@@ -9,7 +9,6 @@ namespace engine {
 namespace {
 
 constexpr float kLongestEffectSeconds = 5;
-constexpr float kDecodedSecondsPerFrame = 0.5f;  // some 0.6 ms of work for Vorbis
 
 }  // namespace
 
@@ -24,11 +23,15 @@ const AudioClip* Audio::LoadClip(std::string_view path) {
 
 void Audio::PollInput() {
   output_.AdvanceTo(time_.unscaledTime());
-  std::erase_if(decoding_, [](const AudioClip* clip) { return clip->decoded(); });
-  if (!decoding_.empty()) decoding_.front()->Decode(kDecodedSecondsPerFrame);
+  std::erase_if(decoding_, [](const AudioClip* clip) {
+    if (!clip->decoded() && !clip->ready()) return false;
+    clip->HandOver();
+    return true;
+  });
 }
 
 std::unique_ptr<AudioClip> Audio::ReadClip(std::string_view path) {
+  output_.Await();
   const auto file = resources_.Path(path);
   if (!file) {
     LogError("Missing sound: " + std::string(path));
@@ -37,8 +40,9 @@ std::unique_ptr<AudioClip> Audio::ReadClip(std::string_view path) {
   std::unique_ptr<AudioClip> clip = AudioClip::Open(*file);
   if (!clip) return nullptr;
   if (clip->length() <= kLongestEffectSeconds) {
-    clip->buffer();
+    clip->HandOver();
   } else {
+    clip->DecodeAside();
     decoding_.push_back(clip.get());
   }
   return clip;

@@ -22,9 +22,12 @@ class Audio final : public System {
   // The clip at a resource path such as "Audio/popup", read once. Null, with an error logged the first time,
   // when it is missing or damaged.
   //
-  // Music is decoded over the following frames, about half a minute of it per second. Load it that much
-  // ahead: playing it sooner decodes the rest on the spot.
+  // Music is decoded on a thread of its own and handed to OpenAL on the first frame after it is done, some
+  // tens of milliseconds later: playing it sooner waits for the rest.
   const AudioClip* LoadClip(std::string_view path);
+
+  // Until this returns, OpenAL may have no context: sources call it before they take a voice.
+  void AwaitOutput() { output_.Await(); }
 
   // The first phase, so that everything in the frame sees what has played until now.
   void PollInput() override;
@@ -36,7 +39,7 @@ class Audio final : public System {
   const Time& time_;
   AudioOutput output_;
   StringMap<std::unique_ptr<AudioClip>> clips_;
-  std::vector<const AudioClip*> decoding_;  // oldest first
+  std::vector<const AudioClip*> decoding_;  // aside, not yet handed over
 };
 
 // Service<Audio>().LoadClip(path), for templates.

@@ -31,35 +31,44 @@ AudioClip::AudioClip(std::filesystem::path file, const SndfileHandle& decoder)
       sampleRate_(decoder.samplerate()),
       channels_(decoder.channels()),
       decoder_(std::make_unique<SndfileHandle>(decoder)) {
-  samples_.reserve(frames_ * channels_);
   alGenBuffers(1, &buffer_);
 }
 
 AudioClip::~AudioClip() {
+  if (decoding_.joinable()) decoding_.join();
   alDeleteBuffers(1, &buffer_);
 }
 
-void AudioClip::Decode(float seconds) const {
-  if (decoded()) return;
-  const std::int64_t total = frames_ * channels_;
-  const std::int64_t done = std::ssize(samples_);
-  const auto frames = static_cast<std::int64_t>(std::ceil(static_cast<double>(seconds) * sampleRate_));
-  const std::int64_t wanted = std::min(frames * channels_, total - done);
-  samples_.resize(done + wanted);
-  if (decoder_->read(samples_.data() + done, wanted) != wanted) {
-    LogError("Damaged sound, its end stays silent: " + file_.string());
-    samples_.resize(total);
-  }
-  if (std::ssize(samples_) < total) return;
+void AudioClip::DecodeAside() {
+  decoding_ = std::thread([this] {
+    DecodeAll();
+    finished_.store(true, std::memory_order_release);
+  });
+}
 
+void AudioClip::DecodeAll() const {
+  const std::int64_t total = frames_ * channels_;
+  samples_.resize(static_cast<std::size_t>(total));
+  // What a damaged file does not give stays silent.
+  damaged_ = decoder_->read(samples_.data(), total) != total;
+}
+
+void AudioClip::HandOver() const {
+  if (decoded()) return;
+  if (decoding_.joinable()) {
+    decoding_.join();
+  } else {
+    DecodeAll();
+  }
+  if (damaged_) LogError("Damaged sound, its end stays silent: " + file_.string());
   alBufferData(buffer_, channels_ == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, samples_.data(),
-               static_cast<ALsizei>(total * sizeof(std::int16_t)), sampleRate_);
+               static_cast<ALsizei>(samples_.size() * sizeof(std::int16_t)), sampleRate_);
   samples_ = std::vector<std::int16_t>();
   decoder_.reset();
 }
 
 unsigned AudioClip::buffer() const {
-  while (!decoded()) Decode(length());
+  HandOver();
   return buffer_;
 }
 

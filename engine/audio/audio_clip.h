@@ -1,8 +1,10 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <thread>
 #include <vector>
 
 class SndfileHandle;
@@ -25,11 +27,19 @@ class AudioClip {
   static std::unique_ptr<AudioClip> Open(const std::filesystem::path& file);
   AudioClip(std::filesystem::path file, const SndfileHandle& decoder);
 
+  // Decodes the whole clip on a thread of its own, which touches nothing else.
+  void DecodeAside();
+  // Whether OpenAL has the samples.
   bool decoded() const { return !decoder_; }
-  // Decodes at most so many more seconds of the clip.
-  void Decode(float seconds) const;
-  // The OpenAL buffer; decodes whatever is left.
+  // Whether the thread is done, so that HandOver will not wait.
+  bool ready() const { return finished_.load(std::memory_order_acquire); }
+  // Gives OpenAL the samples, here on the main thread: it waits for the thread where there is one, and
+  // decodes here where there is none.
+  void HandOver() const;
+  // The OpenAL buffer, handed over first.
   unsigned buffer() const;
+
+  void DecodeAll() const;
 
   std::filesystem::path file_;
   std::int64_t frames_;
@@ -39,6 +49,9 @@ class AudioClip {
   // Decoding changes nothing that a user of the clip can see.
   mutable std::unique_ptr<SndfileHandle> decoder_;
   mutable std::vector<std::int16_t> samples_;  // until they are handed to the buffer
+  mutable bool damaged_ = false;               // its end could not be read
+  mutable std::thread decoding_;
+  std::atomic<bool> finished_ = false;  // by the thread
   unsigned buffer_ = 0;
 };
 

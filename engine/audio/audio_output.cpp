@@ -30,20 +30,46 @@ constexpr ALCint kSilentAttributes[] = {ALC_FREQUENCY, kSilentRate,
 }  // namespace
 
 AudioOutput::AudioOutput(bool silent) {
-  if (!silent) {
-    if (Open(alcOpenDevice(nullptr), kDeviceAttributes)) return;
-    LogWarning("No sound device: running silently");
+  if (silent) {
+    OpenSilently(/*asked=*/true);
+    return;
   }
+  // Only this thread touches the output until Await joins it.
+  opening_ = std::thread([this] {
+    if (ALCdevice* device = alcOpenDevice(nullptr)) {
+      context_ = alcCreateContext(device, kDeviceAttributes);
+      if (context_) {
+        device_ = device;
+      } else {
+        alcCloseDevice(device);
+      }
+    }
+  });
+}
+
+void AudioOutput::Await() {
+  if (!opening_.joinable()) return;
+  opening_.join();
+  if (device_) {
+    alcMakeContextCurrent(context_);
+    return;
+  }
+  LogWarning("No sound device: running silently");
+  OpenSilently(/*asked=*/false);
+}
+
+void AudioOutput::OpenSilently(bool asked) {
   silent_ = true;
   // When first used, OpenAL tries every sound system it knows, which starts a sound server. A name that is no
   // driver leaves it none; the silent output needs none. It reads this once per process.
-  if (silent) setenv("ALSOFT_DRIVERS", "none", 1);
+  if (asked) setenv("ALSOFT_DRIVERS", "none", 1);
   if (!Open(alcLoopbackOpenDeviceSOFT(nullptr), kSilentAttributes)) {
     throw StartupError("OpenAL cannot open its silent output");
   }
 }
 
 AudioOutput::~AudioOutput() {
+  if (opening_.joinable()) opening_.join();
   alcMakeContextCurrent(nullptr);
   alcDestroyContext(context_);
   alcCloseDevice(device_);

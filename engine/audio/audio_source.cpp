@@ -5,6 +5,9 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/audio/audio.h"
+#include "engine/core/service.h"
+
 namespace engine {
 namespace {
 
@@ -51,7 +54,12 @@ void AudioSource::setTime(float seconds) {
 void AudioSource::Play() {
   if (!voice_ || !clip()) return;
   alSourceStop(voice_);
-  alSourcei(voice_, AL_BUFFER, static_cast<ALint>(clip()->buffer()));
+  // Attaching a buffer makes OpenAL allocate the source's queue anew; a stopped source plays the one it holds
+  // from the start again.
+  const auto buffer = static_cast<ALint>(clip()->buffer());
+  ALint attached = 0;
+  alGetSourcei(voice_, AL_BUFFER, &attached);
+  if (attached != buffer) alSourcei(voice_, AL_BUFFER, buffer);
   alSourcef(voice_, AL_SEC_OFFSET, std::exchange(startTime_, 0.0f));
   alSourcePlay(voice_);
 }
@@ -78,6 +86,7 @@ bool AudioSource::isPaused() const {
 }
 
 void AudioSource::OnEnable() {
+  Service<Audio>().AwaitOutput();
   alGenSources(1, &voice_);
   ApplySettings();
 }

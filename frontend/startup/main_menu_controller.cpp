@@ -1,5 +1,6 @@
 #include "frontend/startup/main_menu_controller.h"
 
+#include <algorithm>
 #include <string>
 
 #include "ads/ads_manager.h"
@@ -77,8 +78,20 @@ void MainMenuController::Start() {
   MyGameAdsManager::Instance().ShowInsertAd(MyAdID::InsertAd_120);
   GameStateController::instance->setTouchesEnabled(true);
   StartCoroutine(PlayIntro());
+  parked_.resize(cloudsTemplates.size());
+  for (std::vector<ObjectRef>& parked : parked_) parked.reserve(kCloudCount);
   for (std::size_t i = 0; i < kCloudCount; ++i) {
     clouds_[i] = NewCloud(kFirstCloudMaxX, kLowestCloudY + kCloudSpacing * static_cast<float>(i));
+  }
+  // However the pictures fall, each is then at hand for every cloud.
+  for (std::size_t picture = 0; picture < parked_.size(); ++picture) {
+    const auto shown = std::count_if(clouds_.begin(), clouds_.end(),
+                                     [picture](const Cloud& cloud) { return cloud.picture == picture; });
+    for (auto made = shown; made < static_cast<std::ptrdiff_t>(kCloudCount); ++made) {
+      engine::GameObject& cloud = MakeCloud(picture).gameObject();
+      cloud.SetActive(false);
+      parked_[picture].push_back(cloud);
+    }
   }
   SetUpPublisherControls();
   MyGameCallSDK::Instance().AppCallSDK(PublisherCodes::kTitleShown);
@@ -88,7 +101,8 @@ void MainMenuController::Update() {
   for (Cloud& cloud : clouds_) {
     const engine::Vec2 position = cloud.rect->anchoredPosition() + engine::Vec2{deltaTime() * cloud.speed, 0};
     if (position.x > kCloudGoneX) {
-      engine::Destroy(cloud.rect->gameObject());
+      cloud.rect->gameObject().SetActive(false);
+      parked_[cloud.picture].push_back(cloud.rect->gameObject());
       cloud = NewCloud(kLaterCloudMaxX, position.y);
     } else {
       cloud.rect->setAnchoredPosition(position);
@@ -105,11 +119,23 @@ void MainMenuController::SetUpPublisherControls() {
 
 MainMenuController::Cloud MainMenuController::NewCloud(float maxX, float y) {
   auto& random = engine::Service<engine::Random>();
-  const ObjectRef& picture = cloudsTemplates[random.Range(0, static_cast<int>(cloudsTemplates.size()))];
-  auto& rect = engine::RectTransform::Of(engine::Instantiate(*picture, &cloudsNode->transform()));
-  rect.transform().SetAsFirstSibling();
-  rect.setAnchoredPosition({random.Range(kCloudMinX, maxX), y});
-  return {rect, random.Range(kCloudMinSpeed, kCloudMaxSpeed)};
+  const auto picture = static_cast<std::size_t>(random.Range(0, static_cast<int>(cloudsTemplates.size())));
+  std::vector<ObjectRef>& parked = parked_[picture];
+  engine::RectTransform* rect = nullptr;
+  if (parked.empty()) {
+    rect = &MakeCloud(picture);
+  } else {
+    rect = parked.back()->GetComponent<engine::RectTransform>();
+    parked.pop_back();
+    rect->gameObject().SetActive(true);
+  }
+  rect->transform().SetAsFirstSibling();
+  rect->setAnchoredPosition({random.Range(kCloudMinX, maxX), y});
+  return {*rect, random.Range(kCloudMinSpeed, kCloudMaxSpeed), picture};
+}
+
+engine::RectTransform& MainMenuController::MakeCloud(std::size_t picture) {
+  return engine::RectTransform::Of(engine::Instantiate(*cloudsTemplates[picture], &cloudsNode->transform()));
 }
 
 engine::Routine MainMenuController::PlayIntro() {

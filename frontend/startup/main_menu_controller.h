@@ -50,19 +50,24 @@ class MainMenuController : public engine::Component {
 
   struct Cloud {
     engine::Handle<engine::RectTransform> rect;
-    float speed = 0;  // canvas units per second
+    float speed = 0;          // canvas units per second
+    std::size_t picture = 0;  // its template's place among cloudsTemplates
   };
 
   void Start() override;
   void Update() override;
 
   void SetUpPublisherControls();
-  // Somewhere left of `maxX`.
+  // Somewhere left of `maxX`: one that has crossed where there is one of the picture, else a new one.
   Cloud NewCloud(float maxX, float y);
+  engine::RectTransform& MakeCloud(std::size_t picture);
   engine::Routine PlayIntro();
   engine::Routine ZoomInAndLeave();
 
   std::array<Cloud, kCloudCount> clouds_;
+  // Clouds that have crossed, inactive, by picture: they come back from the left rather than being made anew,
+  // so that a drifting sky allocates nothing. Never more of a picture than there are clouds.
+  std::vector<std::vector<ObjectRef>> parked_;
   bool leaving_ = false;
 };
 

@@ -51,6 +51,27 @@ TEST_F(AudioSourceTest, PlaysAtItsPitchInUnscaledTimeAndThenStops) {
   }
 }
 
+TEST_F(AudioSourceTest, PlayingAgainStartsOverWhereverItWas) {
+  const struct {
+    const char* state;
+    void (*leave)(AudioSource&);
+  } cases[] = {{"playing", [](AudioSource&) {}},
+               {"paused", [](AudioSource& source) { source.Pause(); }},
+               {"stopped", [](AudioSource& source) { source.Stop(); }}};
+  for (const auto& one : cases) {
+    SCOPED_TRACE(one.state);
+    source_.Play();
+    simulation_.Run(0.3);
+    one.leave(source_);
+    source_.Play();
+    simulation_.Run(0.1);
+    EXPECT_NEAR(source_.time(), 0.1f, kMillisecond);
+    const double start = Service<Time>().unscaledTime() - 0.1;
+    ASSERT_TRUE(simulation_.RunUntil([&] { return !source_.isPlaying(); }));
+    EXPECT_NEAR(Service<Time>().unscaledTime() - start, jingle_->length(), 0.02);
+  }
+}
+
 TEST_F(AudioSourceTest, VolumeScalesWhatIsHeard) {
   const auto peakAt = [&](float volume) {
     source_.Play();

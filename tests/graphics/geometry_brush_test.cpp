@@ -17,11 +17,14 @@ TEST(GeometryBrushTest, BatchesKeepTheirOrderTheirTexelsAndTheirTints) {
       SDL_CreateRGBSurfaceWithFormatFrom(output.data(), 3, 1, 32, sizeof output, SDL_PIXELFORMAT_XRGB8888),
       "a picture");
   const auto renderer = Own(SDL_CreateSoftwareRenderer(surface.get()), "a renderer");
+  const Picture redSwatch = Swatch(255, 0, 0);
+  const Picture whiteSwatch = Swatch(255, 255, 255);
+  const Picture greenSwatch = Swatch(0, 255, 0);
   AtlasPage first(*renderer, 4, SDL_ScaleModeNearest);
   AtlasPage second(*renderer, 8, SDL_ScaleModeNearest);
-  const Rect red = first.Add(Swatch(255, 0, 0)).value();
-  const Rect white = first.Add(Swatch(255, 255, 255)).value();
-  const Rect green = second.Add(Swatch(0, 255, 0)).value();
+  const Rect red = first.Add(redSwatch).value();
+  const Rect white = first.Add(whiteSwatch).value();
+  const Rect green = second.Add(greenSwatch).value();
 
   GeometryBrush brush(*renderer);
   const auto draw = [&](const AtlasPage& page, const Rect& source, float from, SDL_Color tint) {

@@ -190,16 +190,37 @@ TEST_F(StartupTest, SevenCloudsKeepDriftingAlongTheirLanes) {
   test::LaunchToTitle(simulation_);
   const engine::Transform& sky = title().cloudsNode->transform();
   const engine::Handle<engine::Transform> firstCloud = sky.GetChild(0);
+  float firstCloudX = firstCloud->localPosition().x;
+  bool firstCloudCrossed = false;
   for (int second = 0; second < 45; ++second) {
     simulation_.Step(4, 0.25);
     std::multiset<float> lanes;
     for (const engine::Transform* cloud : sky.children()) {
+      if (!cloud->gameObject().activeSelf()) continue;  // crossed, waiting to come back from the left
       lanes.insert(cloud->localPosition().y);
       ASSERT_THAT(cloud->localPosition().x, testing::AllOf(testing::Ge(-200), testing::Le(140)));
     }
     ASSERT_THAT(lanes, ElementsAre(-60, -45, -30, -15, 0, 15, 30));
+    // Having crossed, a cloud is gone from the sky, or back in it further left.
+    const float x = firstCloud->localPosition().x;
+    firstCloudCrossed |= !firstCloud->gameObject().activeSelf() || x < firstCloudX;
+    firstCloudX = x;
   }
-  EXPECT_FALSE(firstCloud) << "even the slowest has crossed by now";
+  EXPECT_TRUE(firstCloudCrossed) << "even the slowest has crossed by now";
+}
+
+// A drifting sky makes nothing: the title's frames allocate nothing while it stays.
+TEST_F(StartupTest, CloudsThatCrossComeBackRatherThanBeingMadeAnew) {
+  test::LaunchToTitle(simulation_);
+  const engine::Transform& sky = title().cloudsNode->transform();
+  std::vector<engine::Handle<engine::Transform>> made;
+  for (engine::Transform* cloud : sky.children()) made.emplace_back(*cloud);
+  simulation_.Run(90);  // each cloud crosses at least twice
+
+  for (const engine::Handle<engine::Transform>& cloud : made) EXPECT_TRUE(cloud);
+  std::vector<engine::Handle<engine::Transform>> now;
+  for (engine::Transform* cloud : sky.children()) now.emplace_back(*cloud);
+  EXPECT_THAT(now, testing::UnorderedElementsAreArray(made));
 }
 
 }  // namespace

@@ -30,12 +30,12 @@ SDL_Rect TexelsUnder(const Rect& piece) {
 }  // namespace
 
 void BlitBrush::Draw(const Patch& patch, const Rect& clip) {
-  if (canvas_ && patch.picture && SoftwareCanvas::Takes(patch.quad)) {
+  if (canvas_ && patch.picture) {
     Flush();
     const Rect source{patch.source.x - patch.placed.x, patch.source.y - patch.placed.y, patch.source.width,
                       patch.source.height};
     const SDL_Rect pixels{Round(clip.x), Round(clip.y), Round(clip.width), Round(clip.height)};
-    canvas_->Draw(*patch.picture, source, patch.quad, patch.color, pixels);
+    canvas_->Draw(*patch.picture, source, patch.quad, patch.color, pixels, patch.smooth);
     return;
   }
   // From texels, counted from the source's corner, to the output.

@@ -8,7 +8,8 @@ namespace engine {
 // For the software renderer, whose triangles are slow and lose a sprite's last row and column: copies
 // rectangles. Those are whole texels and get scaled before they are clipped, so a patch is first cut down to
 // what can be seen, with each part texel at its edges as a rectangle of its own.
-// Given a canvas on the renderer's own output, it paints upright pictures there itself, which is far quicker.
+// Given a canvas on the renderer's own output, it paints every picture there itself, which is far quicker and
+// takes no memory: SDL makes a temporary copy of each picture it scales, turns or tints at every copy.
 class BlitBrush : public Brush {
  public:
   explicit BlitBrush(SDL_Renderer& renderer) : renderer_(renderer) {}

@@ -11,9 +11,10 @@ struct Patch {
   Rect source;
   Quad quad;  // an upright one has its corners on whole pixels
   SDL_Color color;
-  // What the page holds there, for painting without the renderer; null where the page is filtered.
+  // What the page holds there, for painting without the renderer.
   const Picture* picture = nullptr;
-  Vec2 placed{};  // the picture's top left corner on the page
+  Vec2 placed{};        // the picture's top left corner on the page
+  bool smooth = false;  // filtered between texels, as a page of glyphs is
 };
 
 // How patches are handed to one kind of SDL renderer.

@@ -1,6 +1,7 @@
 #include "engine/graphics/backend/glyph_cache.h"
 
 #include <cmath>
+#include <iterator>
 
 namespace engine {
 namespace {
@@ -43,18 +44,24 @@ GlyphCache::Entry GlyphCache::Add(const Font::Bitmap& bitmap) {
   if (!page_) page_.emplace(renderer_, kPageSide, SDL_ScaleModeLinear);
   if (bitmap.coverage.empty()) return {};
 
-  const Picture picture = WhiteInk(bitmap);
+  // The page keeps the picture's address; the deque keeps it where it is.
+  const Picture& picture = pictures_.emplace_back(WhiteInk(bitmap));
   std::optional<Rect> source = page_->Add(picture);
   if (!source) {
     brush_.Flush();
     page_->Clear();
     entries_.clear();
+    pictures_.erase(pictures_.begin(), std::prev(pictures_.end()));
     source = page_->Add(picture);
   }
-  if (!source) return {};
+  if (!source) {
+    pictures_.pop_back();
+    return {};
+  }
   return {*source,
           {static_cast<float>(bitmap.left - kMargin),
-           static_cast<float>(bitmap.top - bitmap.height - kMargin), source->width, source->height}};
+           static_cast<float>(bitmap.top - bitmap.height - kMargin), source->width, source->height},
+          &picture};
 }
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <map>
 #include <optional>
 #include <tuple>
@@ -15,6 +16,9 @@ class GlyphCache {
   struct Entry {
     Rect source;  // on the page; empty for a glyph without ink
     Rect ink;     // pixels from the pen, y up
+    // What the page holds there: white, with the coverage as alpha and a clear margin. Good until the page
+    // starts afresh.
+    const Picture* picture = nullptr;
   };
 
   // The brush is flushed before glyphs that it may still need are overwritten.
@@ -34,6 +38,7 @@ class GlyphCache {
   SDL_Renderer& renderer_;
   Brush& brush_;
   std::optional<AtlasPage> page_;
+  std::deque<Picture> pictures_;  // what the page holds, for painting without the renderer
   std::map<std::tuple<char32_t, int, const Font*>, Entry> entries_;
 };
 

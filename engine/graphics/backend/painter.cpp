@@ -84,8 +84,16 @@ void Painter::Paint(const DrawList& world, const DrawList& ui, SDL_Surface* outp
   if (!direct) {
     SDL_SetRenderDrawColor(&renderer_, 0, 0, 0, 255);
     SDL_RenderClear(&renderer_);
-  } else if (world.backdrop().empty()) {
-    canvas_.Clear();  // the backdrop covers it all
+  } else if (world.backdrop().empty()) {  // which covers it all
+    // An opaque picture under everything, as a screen's background is, leaves only what lies around it to
+    // clear.
+    const auto commands = world.commands().empty() ? ui.commands() : world.commands();
+    if (const std::optional<SDL_Rect> covered =
+            commands.empty() ? std::nullopt : OpaqueCover(commands.front())) {
+      canvas_.ClearAround(*covered);
+    } else {
+      canvas_.Clear();
+    }
   }
   for (const DrawList* list : {&world, &ui}) {
     Run(DrawList::Clip{ScreenRect()});
@@ -136,8 +144,7 @@ std::size_t Painter::PaintBackdrop(const DrawList& world, int width, int height)
   const bool sized = keptsWidth == keptWidth && keptsHeight == keptHeight;
   if (!sized || backdropToOutput_ != toOutput_ ||
       !std::equal(backdrop.begin(), backdrop.end(), backdropCommands_.begin(), backdropCommands_.end())) {
-    const bool onCanvas = canvas_.target() && std::all_of(backdrop.begin(), backdrop.end(),
-                                                          [this](const auto& one) { return Takes(one); });
+    const bool onCanvas = canvas_.target() != nullptr;
     const bool reuses = onCanvas == backdropOnCanvas_ && sized;
     Affine toKept = toOutput_;
     toKept.origin = toKept.origin + Vec2{static_cast<float>(reach), static_cast<float>(reach)};
@@ -293,18 +300,25 @@ bool Painter::FindChanges(std::span<const DrawList::Command> backdrop, const Aff
   return true;
 }
 
-bool Painter::Takes(const DrawList::Command& command) const {
-  if (std::holds_alternative<DrawList::Glyph>(command)) return false;
+std::optional<SDL_Rect> Painter::OpaqueCover(const DrawList::Command& command) {
   const auto* shape = std::get_if<DrawList::Shape>(&command);
-  if (!shape) return true;
+  if (!shape || ToBytes(shape->color).a != 255 || !Place(shape->texture ? *shape->texture : white_).opaque) {
+    return std::nullopt;
+  }
   Quad quad = shape->quad;
   for (Vec2& corner : quad) corner = toOutput_.MapPoint(corner);
-  return SoftwareCanvas::Takes(OnPixels(quad));
+  quad = OnPixels(quad);
+  if (!IsUpright(quad)) return std::nullopt;
+  // As the first command, it is clipped to the frame.
+  const Rect covered = Bounds(quad).Intersection(frame_);
+  if (covered.empty()) return std::nullopt;
+  return SDL_Rect{static_cast<int>(covered.x), static_cast<int>(covered.y), static_cast<int>(covered.width),
+                  static_cast<int>(covered.height)};
 }
 
 void Painter::Run(const DrawList::Shape& shape) {
   if (clip_.empty()) return;
-  const auto& [page, area] = Place(shape.texture ? *shape.texture : white_);
+  const auto& [page, area, opaque] = Place(shape.texture ? *shape.texture : white_);
   const Rect source = shape.texture ? Rect{area.x + shape.source.x, area.max().y - shape.source.max().y,
                                            shape.source.width, shape.source.height}
                                     : area;
@@ -327,9 +341,9 @@ void Painter::Run(const DrawList::Glyph& glyph) {
   const bool exact = em.xAxis.y == 0 && std::abs(em.xAxis.x - size) < 1 && std::abs(em.yAxis.y + size) < 1;
   const Affine map = exact ? Affine{{1, 0}, {0, -1}, OnPixel(em.origin)}
                            : Affine{em.xAxis / size, em.yAxis / size, em.origin};
-  brush_->Draw(
-      {&glyphs_.page(), entry.source, OnPixels(MapRect(map, entry.ink)), ToBytes(glyph.color), nullptr, {}},
-      clip_);
+  brush_->Draw({&glyphs_.page(), entry.source, OnPixels(MapRect(map, entry.ink)), ToBytes(glyph.color),
+                entry.picture, entry.source.min(), !exact},
+               clip_);
 }
 
 void Painter::Run(const DrawList::Clip& clip) {
@@ -349,7 +363,10 @@ const Painter::Placement& Painter::Place(const Picture& texture) {
     const int side = std::max({kPageSide, texture.width, texture.height});
     area = pages_.emplace_back(renderer_, side, SDL_ScaleModeNearest).Add(texture);
   }
-  return placements_[&texture] = {&pages_.back(), *area};
+  bool opaque = true;
+  for (std::size_t alpha = 3; alpha < texture.rgba.size() && opaque; alpha += 4)
+    opaque = texture.rgba[alpha] == 255;
+  return placements_[&texture] = {&pages_.back(), *area, opaque};
 }
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <memory>
+#include <optional>
 #include <span>
 #include <unordered_map>
 #include <vector>
@@ -30,6 +31,7 @@ class Painter {
   struct Placement {
     const AtlasPage* page;
     Rect area;
+    bool opaque;  // every texel
   };
 
   void Run(const DrawList::Shape& shape);
@@ -38,8 +40,8 @@ class Painter {
   // Paints the world's backdrop, from the picture kept of it where nothing in it changed; the commands it
   // took care of.
   std::size_t PaintBackdrop(const DrawList& world, int width, int height);
-  // Whether the canvas can paint a command itself.
-  bool Takes(const DrawList::Command& command) const;
+  // Where a frame's first command paints over every pixel, whatever lay there, in output pixels.
+  std::optional<SDL_Rect> OpaqueCover(const DrawList::Command& command);
   // Where only some shapes of the backdrop kept on the canvas changed, the pixels to paint anew for them,
   // each once, in `dirty_`.
   bool FindChanges(std::span<const DrawList::Command> backdrop, const Affine& toKept);
