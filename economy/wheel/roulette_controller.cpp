@@ -7,7 +7,9 @@
 #include "ads/publisher/dialog_mgr.h"
 #include "ads/publisher/my_game_ads_manager.h"
 #include "data/data_manager.h"
+#include "data/events.h"
 #include "data/numbers.h"
+#include "economy/shop/block_mask_controller.h"
 #include "engine/animation/animator.h"
 #include "engine/core/scene.h"
 #include "engine/services/random.h"
@@ -492,10 +494,14 @@ void RouletteController::ProcessPrize(int prizeIndex) {
     case RouletteContentType::Prize:
       dm_->PurchaseMask(mask);
       dm_->setActiveMaskIndex(mask);
+      if (mask >= 0 && mask < std::ssize(BlockMaskController::maskNames)) {
+        dm_->TrackEvent(Events::EVENT_ACTION_UNLOCK_MASK, BlockMaskController::maskNames[mask], 0);
+      }
       if (maskPicture) {
         maskPicture->setEnabled(true);
         maskPicture->setMaskIndex(mask);
       }
+      if (image) image->SetNativeSize();  // the mask's own picture, not the last prize's size
       lblPrizeDescriprion->setTextKey("str.char.name." + std::to_string(mask));
       lblPrizeDescriprion->SetParams({});
       break;

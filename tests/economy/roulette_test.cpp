@@ -9,11 +9,15 @@
 #include <string>
 
 #include "data/data_manager.h"
+#include "data/keys.h"
+#include "economy/shop/block_mask_controller.h"
+#include "engine/ui/image.h"
 #include "data/time_manager.h"
 #include "engine/core/scene.h"
 #include "frontend/state/game_state_controller.h"
 #include "tests/support/fake_publisher_plugin.h"
 #include "tests/support/game_driver.h"
+#include "tests/support/recording_plugin_manager.h"
 
 namespace game {
 namespace {
@@ -370,6 +374,48 @@ TEST_F(RouletteTest, ABoxSectorRevealsItsPrize) {
   EXPECT_FALSE(wheel().lblPrizeDescriprion->gameObject().activeSelf());
   EXPECT_TRUE(simulation_.RunUntil([] { return wheel().prizeType == RouletteController::kUndefined; }));
   EXPECT_TRUE(wheel().lblPrizeDescriprion->gameObject().activeSelf());
+}
+
+// The wheel with platform services that note the tracked events.
+class RouletteMaskPrizeTest : public testing::Test {
+ protected:
+  RouletteMaskPrizeTest() {
+    test::LaunchToTitle(simulation_);
+    Data().setTutorialStage(TutorialStage::Complete);
+    EXPECT_TRUE(simulation_.RunUntil([] { return TimeManager::Instance()->IsReady(); }));
+  }
+
+  test::Simulation simulation_;
+  test::RecordingPluginManager& platform_ = test::RecordingPluginManager::Install();
+};
+
+TEST_F(RouletteMaskPrizeTest, ABoxThatGivesAMaskTracksItAndShowsItAtItsOwnSize) {
+  Keys::rouletteContent.Set("1:1 1:1 1:1 1:1 1:1 1:1 1:1 1:1");
+  Keys::rouletteBoxChanceMask.Set(1);
+  Keys::rouletteBoxChanceEnergy.Set(0);
+  Keys::rouletteBoxChanceShields.Set(0);
+  Keys::rouletteBoxChanceMoney.Set(0);
+  States().ShowRoulette();
+  ASSERT_TRUE(simulation_.RunUntil([] {
+    auto* wheel = FindObjectOfType<RouletteController>();
+    return wheel && wheel->buttonsAreActive && States().touchesEnabled();
+  }));
+  RouletteController& wheel = *FindObjectOfType<RouletteController>();
+  engine::GameObject& picture = wheel.imagePrizeIcon->transform().children()[1]->gameObject();
+  engine::RectTransform::Of(picture).setSizeDelta({1, 1});  // what an earlier prize may have left
+  wheel.SpinWheel(1);
+  wheel.wheelSpeedCooldown = 1.66f;
+  ASSERT_TRUE(simulation_.RunUntil([&] { return !wheel.rotateWheel; }));
+  ASSERT_TRUE(simulation_.RunUntil([&] { return wheel.prizeType == RouletteController::kUndefined; }));
+  ASSERT_EQ(wheel.rewardType, RouletteContentType::Prize);
+
+  const int mask = Data().activeMaskIndex();
+  EXPECT_THAT(platform_.events,
+              testing::Contains("unlock_mask " + std::string(BlockMaskController::maskNames[mask]) + " 0"));
+  const engine::Vec2 shown = engine::RectTransform::Of(picture).sizeDelta();
+  EXPECT_NE(shown, (engine::Vec2{1, 1}));
+  picture.GetComponent<engine::Image>()->SetNativeSize();
+  EXPECT_EQ(engine::RectTransform::Of(picture).sizeDelta(), shown);
 }
 
 TEST_F(RouletteTest, TheBackKeyClosesOnlyAfterTheTutorial) {
