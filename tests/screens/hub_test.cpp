@@ -465,7 +465,8 @@ TEST_F(StageInfoTest, TheShieldsTimeIsShownAsTuned) {
   for (const auto& [seconds, shown] : {std::pair{30.0f, "30"}, {2.5f, "2.5"}, {0.25f, "0.25"}}) {
     Keys::pwShieldEffect.Set(seconds);
     StageInfoController& info = Open(0);
-    EXPECT_THAT(info.lblShieldDescription->text(), testing::HasSubstr(std::string(" ") + shown + " ")) << shown;
+    EXPECT_THAT(info.lblShieldDescription->text(), testing::HasSubstr(std::string(" ") + shown + " "))
+        << shown;
     engine::Destroy(info.gameObject());
     simulation_.Step();
   }
