@@ -35,4 +35,9 @@ std::string ZeroPadded(int number, int digits) {
   return text.insert(sign, std::max<std::ptrdiff_t>(missing, 0), '0');
 }
 
+std::string FloatText(float number) {
+  char digits[32];
+  return {digits, std::to_chars(digits, digits + sizeof digits, number).ptr};
+}
+
 }  // namespace game

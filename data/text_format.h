@@ -26,6 +26,9 @@ std::string Format(std::string_view pattern, const Arguments&... arguments) {
   return text;
 }
 
+// The shortest text that reads back as the number, as the tuning is written: 30 is "30", 2.5 is "2.5".
+std::string FloatText(float number);
+
 // With zeros in front up to so many digits: (7, 4) is "0007".
 std::string ZeroPadded(int number, int digits);
 

@@ -6,6 +6,7 @@
 #include "ads/ads_manager.h"
 #include "data/data_manager.h"
 #include "data/numbers.h"
+#include "data/text_format.h"
 #include "economy/shop/shop_buttons.h"
 #include "frontend/audio/sound_controller.h"
 #include "frontend/state/game_state_controller.h"
@@ -70,7 +71,7 @@ std::string ShopPowerupsController::LevelText(int level) {
 void ShopPowerupsController::Start() {
   dm_ = DataManager::Instance();
   lblShieldsCount->setText(std::to_string(LimitedSum(dm_->pwShieldsCount(), dm_->tutorShields())));
-  lblShieldDescription->SetParams({std::to_string(LimitedInt(dm_->pwShieldEffect()))});
+  lblShieldDescription->SetParams({FloatText(dm_->pwShieldEffect())});
   const std::string scoreAdd = std::to_string(dm_->powerupScoreAdd());
   lblScoreBoosterDescription->SetParams({scoreAdd});
   lblScoreBoosterValue->setText("+" + scoreAdd);

@@ -4,10 +4,14 @@
 #include <cmath>
 #include <string>
 
+#include "ads/ad_place.h"
+#include "ads/ads_manager.h"
 #include "ads/publisher/dialog_mgr.h"
 #include "ads/publisher/my_game_ads_manager.h"
 #include "data/data_manager.h"
+#include "data/events.h"
 #include "data/numbers.h"
+#include "economy/shop/block_mask_controller.h"
 #include "engine/animation/animator.h"
 #include "engine/core/scene.h"
 #include "engine/services/random.h"
@@ -463,16 +467,6 @@ void RouletteController::ProcessPrize(int prizeIndex) {
   engine::GameObject& picture = IconChild(imagePrizeIcon, kIconPicture);
   auto* maskPicture = picture.GetComponent<UIMaskController>();
   auto* image = picture.GetComponent<engine::Image>();
-  const int templates = static_cast<int>(contentVariantsTemplates.size());
-  auto showTemplateSprite = [&](int templateIndex) {
-    if (maskPicture) maskPicture->setEnabled(false);
-    const engine::Image* source = contentVariantsTemplates[std::clamp(templateIndex, 0, templates - 1)]
-                                      ->GetComponentInChildren<engine::Image>();
-    if (image && source) {
-      image->sprite = source->sprite;
-      image->SetNativeSize();
-    }
-  };
 
   switch (kind) {
     case RouletteContentType::Label: {
@@ -492,17 +486,21 @@ void RouletteController::ProcessPrize(int prizeIndex) {
     case RouletteContentType::Prize:
       dm_->PurchaseMask(mask);
       dm_->setActiveMaskIndex(mask);
+      if (mask >= 0 && mask < std::ssize(BlockMaskController::maskNames)) {
+        dm_->TrackEvent(Events::EVENT_ACTION_UNLOCK_MASK, BlockMaskController::maskNames[mask], 0);
+      }
       if (maskPicture) {
         maskPicture->setEnabled(true);
         maskPicture->setMaskIndex(mask);
       }
+      if (image) image->SetNativeSize();  // the mask's own picture, not the last prize's size
       lblPrizeDescriprion->setTextKey("str.char.name." + std::to_string(mask));
       lblPrizeDescriprion->SetParams({});
       break;
     case RouletteContentType::Energy:
       // Above the cap as well: the wheel's energy is a gift.
       dm_->setEnergyCount(LimitedSum(dm_->energyCount(), n));
-      showTemplateSprite(static_cast<int>(RouletteContentType::Energy));
+      ShowTemplateSprite(static_cast<int>(RouletteContentType::Energy));
       lblPrizeDescriprion->setTextKey(dm_->GetKeyWithPrefixForNumber("str.spins.energy", n));
       lblPrizeDescriprion->SetParams({std::to_string(n)});
       break;
@@ -512,11 +510,90 @@ void RouletteController::ProcessPrize(int prizeIndex) {
       } else {
         dm_->setTutorShields(LimitedSum(dm_->tutorShields(), n));
       }
-      showTemplateSprite(LimitedSum(n, 2));
+      ShowTemplateSprite(LimitedSum(n, 2));
       lblPrizeDescriprion->setTextKey(dm_->GetKeyWithPrefixForNumber("str.spins.shields", n));
       lblPrizeDescriprion->SetParams({std::to_string(n)});
       break;
   }
+}
+
+void RouletteController::ShowTemplateSprite(int templateIndex) {
+  engine::GameObject& picture = IconChild(imagePrizeIcon, kIconPicture);
+  if (auto* maskPicture = picture.GetComponent<UIMaskController>()) maskPicture->setEnabled(false);
+  const int templates = static_cast<int>(contentVariantsTemplates.size());
+  const engine::Image* source = contentVariantsTemplates[std::clamp(templateIndex, 0, templates - 1)]
+                                    ->GetComponentInChildren<engine::Image>();
+  auto* image = picture.GetComponent<engine::Image>();
+  if (image && source) {
+    image->sprite = source->sprite;
+    image->SetNativeSize();
+  }
+}
+
+void RouletteController::PlayUnlockBurst() {
+  if (effectUnlockTemplate) {
+    engine::GameObject& burst = engine::Instantiate(*effectUnlockTemplate, &transform());
+    burst.transform().setLocalScale({1, 1});
+    engine::RectTransform::Of(burst).setAnchoredPosition(Rect(imagePrizeIcon).anchoredPosition());
+  }
+  PlayClip(unlockPrize, 1, 1);
+}
+
+// ---- The double reward, whose in-house place this build never offers ----
+
+engine::Routine RouletteController::HideBtnDoubleReward() {
+  MoveX(btnDoubleAwardTransform, -kStep, 0.1f, Easing::easeOut);
+  co_await engine::WaitForSeconds(0.1);
+  MoveX(btnDoubleAwardTransform, kOffX, 0.1f, Easing::linear);
+  co_await engine::WaitForSeconds(0.1);
+  btnDoubleAwardTransform->SetActive(false);
+  States().setTouchesEnabled(true);
+  AdsManager& ads = *AdsManager::Instance();
+  if (!ads.IsAdAvailable(AdPlace::doubleReward)) co_return;
+  dm_->TrackEvent(Events::EVENT_ACTION_WATCHED_VIDEO, "double", 0);
+  ads.OnPlaceFinished.Subscribe(this, &RouletteController::OnAdPlaceFinished);
+  ads.StartAdAtPlace(AdPlace::doubleReward);
+}
+
+void RouletteController::OnDisable() {
+  if (AdsManager* ads = engine::FindObjectOfType<AdsManager>())
+    ads->OnPlaceFinished.Unsubscribe(this, &RouletteController::OnAdPlaceFinished);
+}
+
+void RouletteController::OnAdPlaceFinished(std::string_view placeId) {
+  AdsManager::Instance()->OnPlaceFinished.Unsubscribe(this, &RouletteController::OnAdPlaceFinished);
+  if (placeId == AdPlace::doubleReward) DoublePrize();
+}
+
+void RouletteController::DoublePrize() {
+  const int twice = LimitedProduct(rewardValue, 2);
+  switch (rewardType) {
+    case RouletteContentType::Shield:
+      dm_->setPwShieldsCount(LimitedSum(dm_->pwShieldsCount(), rewardValue));
+      ShowTemplateSprite(LimitedSum(twice, 2));
+      lblPrizeDescriprion->setTextKey(dm_->GetKeyWithPrefixForNumber("str.spins.shields", twice));
+      lblPrizeDescriprion->SetParams({std::to_string(twice)});
+      break;
+    case RouletteContentType::Energy:
+      dm_->setEnergyCount(LimitedSum(dm_->energyCount(), rewardValue));
+      lblPrizeDescriprion->setTextKey(dm_->GetKeyWithPrefixForNumber("str.spins.energy", twice));
+      lblPrizeDescriprion->SetParams({std::to_string(twice)});
+      break;
+    case RouletteContentType::Label: {
+      const int coins = SectorCoins(*dm_, rewardValue);
+      const int both = LimitedProduct(coins, 2);
+      dm_->setCoinsCount(LimitedSum(dm_->coinsCount(), coins));
+      IconChild(imagePrizeIcon, kIconCoins)
+          .GetComponentInChildren<TextFieldNew>()
+          ->setText("@" + std::to_string(both));
+      lblPrizeDescriprion->setTextKey("str.spins.coins");
+      lblPrizeDescriprion->SetParams({std::to_string(both)});
+      break;
+    }
+    default:
+      return;  // a mask is never doubled
+  }
+  PlayUnlockBurst();
 }
 
 // ---- Show and hide ----
@@ -599,12 +676,7 @@ engine::Routine RouletteController::RevealBox() {
   Scale(box, 1.1f, 0.1f, Easing::linear);
   co_await engine::WaitForSeconds(0.1);
   Scale(box, 0.5f, 0.2f, Easing::linear);
-  if (effectUnlockTemplate) {
-    engine::GameObject& burst = engine::Instantiate(*effectUnlockTemplate, &transform());
-    burst.transform().setLocalScale({1, 1});
-    engine::RectTransform::Of(burst).setAnchoredPosition(Rect(imagePrizeIcon).anchoredPosition());
-  }
-  PlayClip(unlockPrize, 1, 1);
+  PlayUnlockBurst();
   co_await engine::WaitForSeconds(0.2);
 
   SetX(lblPrizeDescriprion->gameObject(), 0);

@@ -53,6 +53,13 @@ class RouletteController : public PopupController {
   void BtnClosePressed();
   // 0 free spin, 1 paid by a video, 2 tutorial spin.
   void SpinWheel(int mode);
+  // Slides the double-award button away and, where the in-house place has an ad, starts it; nothing in this
+  // build starts the routine.
+  engine::Routine HideBtnDoubleReward();
+  // Hears the in-house place that pays the double reward end.
+  void OnAdPlaceFinished(std::string_view placeId);
+  // The last reward once more, shown as twice the prize.
+  void DoublePrize();
 
   // State, read by tests.
   bool activeContentIsWheel = true;
@@ -106,6 +113,7 @@ class RouletteController : public PopupController {
   static constexpr int kNoSpin = -1;
 
   void Opening() override;
+  void OnDisable() override;
   void Update() override;
   void FixedUpdate() override;
   void OnApplicationFocus(bool focused) override;
@@ -114,6 +122,8 @@ class RouletteController : public PopupController {
   engine::Routine ShowRoutine() override { return ShowContent(kShowFirst); }
   engine::Routine HideRoutine() override { return HideContent(kHideClose); }
 
+  void ShowTemplateSprite(int templateIndex);
+  void PlayUnlockBurst();
   void FillInWheelContent();
   void SwitchWheelContent(bool wheelContent);
   void UpdateContentLabels();

@@ -4,6 +4,7 @@
 
 #include "data/data_manager.h"
 #include "data/numbers.h"
+#include "data/text_format.h"
 #include "engine/ui/button.h"
 #include "frontend/audio/sound_controller.h"
 #include "frontend/state/game_state_controller.h"
@@ -37,7 +38,7 @@ void StageInfoController::Opening() {
   }
   lblStage->SetParams({std::to_string(stage + 1)});
   lblBonusSpinDescription->setTextKey("str.bonusDescription." + std::to_string(PrizeKind(stage)));
-  lblShieldDescription->SetParams({std::to_string(LimitedInt(dm_->pwShieldEffect()))});
+  lblShieldDescription->SetParams({FloatText(dm_->pwShieldEffect())});
   ShowShields();
 }
 

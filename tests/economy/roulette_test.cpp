@@ -8,12 +8,17 @@
 #include <map>
 #include <string>
 
+#include "ads/ads_manager.h"
 #include "data/data_manager.h"
+#include "data/keys.h"
 #include "data/time_manager.h"
+#include "economy/shop/block_mask_controller.h"
 #include "engine/core/scene.h"
+#include "engine/ui/image.h"
 #include "frontend/state/game_state_controller.h"
 #include "tests/support/fake_publisher_plugin.h"
 #include "tests/support/game_driver.h"
+#include "tests/support/recording_plugin_manager.h"
 
 namespace game {
 namespace {
@@ -273,6 +278,52 @@ INSTANTIATE_TEST_SUITE_P(Sectors, RouletteGrantTest,
                                          GrantCase{kAllShields, false, 0, 0, 0, 2, 0},
                                          GrantCase{kAllShields, true, 0, 0, 0, 0, 2}));
 
+TEST_F(RouletteTest, TheDoubleRewardRepeatsTheLastPrizeAndShowsTwiceIt) {
+  const struct {
+    const char* layout;
+    int coins, energy, shields;
+    const char* key;
+    const char* shown;
+  } cases[] = {
+      {"0:4 0:4 0:4 0:4 0:4 0:4 0:4 0:4", 200, 0, 0, "str.spins.coins", "200"},
+      {"2:3 2:3 2:3 2:3 2:3 2:3 2:3 2:3", 0, 6, 0, "str.spins.energy", "6"},
+      {"3:2 3:2 3:2 3:2 3:2 3:2 3:2 3:2", 0, 0, 4, "str.spins.shields", "4"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.layout);
+    Keys::rouletteContent.Set(c.layout);
+    Data().setCoinsCount(0);
+    Data().setEnergyCount(Data().energyMax());  // full, so that none comes back with time
+    Data().setPwShieldsCount(0);
+    Open();
+    LandOnPrizeView();
+    wheel().OnAdPlaceFinished("p_watch_video");  // another place's end pays nothing
+    wheel().OnAdPlaceFinished("p_double_reward");
+    EXPECT_EQ(Data().coinsCount(), c.coins);
+    EXPECT_EQ(Data().energyCount(), Data().energyMax() + c.energy);
+    EXPECT_EQ(Data().pwShieldsCount(), c.shields);
+    EXPECT_THAT(wheel().lblPrizeDescriprion->textKey(), testing::StartsWith(c.key));
+    EXPECT_THAT(wheel().lblPrizeDescriprion->text(), testing::HasSubstr(c.shown));
+    wheel().BtnClosePressed();
+    ASSERT_TRUE(simulation_.RunUntil([] { return FindObjectOfType<RouletteController>() == nullptr; }));
+  }
+}
+
+TEST_F(RouletteTest, HidingTheDoubleRewardButtonStartsNoVideoWhereThePlaceHasNone) {
+  Keys::rouletteContent.Set("0:4 0:4 0:4 0:4 0:4 0:4 0:4 0:4");
+  Open();
+  LandOnPrizeView();
+  const int coins = Data().coinsCount();
+  wheel().btnDoubleAwardTransform->SetActive(true);
+  States().setTouchesEnabled(false);
+  wheel().StartCoroutine(wheel().HideBtnDoubleReward());
+  simulation_.Run(0.3);
+  EXPECT_FALSE(wheel().btnDoubleAwardTransform->activeSelf());
+  EXPECT_TRUE(States().touchesEnabled());
+  AdsManager::Instance()->OnPlaceFinished.Raise("p_double_reward");
+  EXPECT_EQ(Data().coinsCount(), coins) << "the wheel waits for no place that it did not start";
+}
+
 TEST_F(RouletteTest, ACoinPrizeNeitherWrapsTheBalanceNorTakesCoins) {
   const struct {
     int balance;
@@ -370,6 +421,48 @@ TEST_F(RouletteTest, ABoxSectorRevealsItsPrize) {
   EXPECT_FALSE(wheel().lblPrizeDescriprion->gameObject().activeSelf());
   EXPECT_TRUE(simulation_.RunUntil([] { return wheel().prizeType == RouletteController::kUndefined; }));
   EXPECT_TRUE(wheel().lblPrizeDescriprion->gameObject().activeSelf());
+}
+
+// The wheel with platform services that note the tracked events.
+class RouletteMaskPrizeTest : public testing::Test {
+ protected:
+  RouletteMaskPrizeTest() {
+    test::LaunchToTitle(simulation_);
+    Data().setTutorialStage(TutorialStage::Complete);
+    EXPECT_TRUE(simulation_.RunUntil([] { return TimeManager::Instance()->IsReady(); }));
+  }
+
+  test::Simulation simulation_;
+  test::RecordingPluginManager& platform_ = test::RecordingPluginManager::Install();
+};
+
+TEST_F(RouletteMaskPrizeTest, ABoxThatGivesAMaskTracksItAndShowsItAtItsOwnSize) {
+  Keys::rouletteContent.Set("1:1 1:1 1:1 1:1 1:1 1:1 1:1 1:1");
+  Keys::rouletteBoxChanceMask.Set(1);
+  Keys::rouletteBoxChanceEnergy.Set(0);
+  Keys::rouletteBoxChanceShields.Set(0);
+  Keys::rouletteBoxChanceMoney.Set(0);
+  States().ShowRoulette();
+  ASSERT_TRUE(simulation_.RunUntil([] {
+    auto* wheel = FindObjectOfType<RouletteController>();
+    return wheel && wheel->buttonsAreActive && States().touchesEnabled();
+  }));
+  RouletteController& wheel = *FindObjectOfType<RouletteController>();
+  engine::GameObject& picture = wheel.imagePrizeIcon->transform().children()[1]->gameObject();
+  engine::RectTransform::Of(picture).setSizeDelta({1, 1});  // what an earlier prize may have left
+  wheel.SpinWheel(1);
+  wheel.wheelSpeedCooldown = 1.66f;
+  ASSERT_TRUE(simulation_.RunUntil([&] { return !wheel.rotateWheel; }));
+  ASSERT_TRUE(simulation_.RunUntil([&] { return wheel.prizeType == RouletteController::kUndefined; }));
+  ASSERT_EQ(wheel.rewardType, RouletteContentType::Prize);
+
+  const int mask = Data().activeMaskIndex();
+  EXPECT_THAT(platform_.events,
+              testing::Contains("unlock_mask " + std::string(BlockMaskController::maskNames[mask]) + " 0"));
+  const engine::Vec2 shown = engine::RectTransform::Of(picture).sizeDelta();
+  EXPECT_NE(shown, (engine::Vec2{1, 1}));
+  picture.GetComponent<engine::Image>()->SetNativeSize();
+  EXPECT_EQ(engine::RectTransform::Of(picture).sizeDelta(), shown);
 }
 
 TEST_F(RouletteTest, TheBackKeyClosesOnlyAfterTheTutorial) {

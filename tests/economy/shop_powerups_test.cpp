@@ -111,6 +111,17 @@ TEST_F(PowerupsTabTest, AStoredPriceBelowZeroOrPastIntChargesTheBuiltInPrice) {
   EXPECT_EQ(Data().pwShieldsCount(), 1);
 }
 
+TEST_F(PowerupsTabTest, TheShieldsTimeIsShownAsTuned) {
+  for (const auto& [seconds, shown] : {std::pair{30.0f, "30"}, {2.5f, "2.5"}, {0.25f, "0.25"}}) {
+    Keys::pwShieldEffect.Set(seconds);
+    ShopPowerupsController& tab = Open();
+    EXPECT_THAT(tab.lblShieldDescription->text(), testing::HasSubstr(std::string(" ") + shown + " "))
+        << shown;
+    States().setGameState(GameState::MainMenu);  // a new hub next time, with a new tab
+    simulation.Run(1);
+  }
+}
+
 TEST_F(PowerupsTabTest, TheTenthLevelIsTheLast) {
   Data().setCoinsCount(100'000);
   Data().setPwMagnetLevel(9);

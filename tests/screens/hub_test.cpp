@@ -461,6 +461,17 @@ TEST_F(StageInfoTest, ShieldsAreBoughtUpToTheCap) {
   EXPECT_FALSE(info.btnBuyShield->GetComponent<engine::Button>()->interactable);
 }
 
+TEST_F(StageInfoTest, TheShieldsTimeIsShownAsTuned) {
+  for (const auto& [seconds, shown] : {std::pair{30.0f, "30"}, {2.5f, "2.5"}, {0.25f, "0.25"}}) {
+    Keys::pwShieldEffect.Set(seconds);
+    StageInfoController& info = Open(0);
+    EXPECT_THAT(info.lblShieldDescription->text(), testing::HasSubstr(std::string(" ") + shown + " "))
+        << shown;
+    engine::Destroy(info.gameObject());
+    simulation_.Step();
+  }
+}
+
 TEST_F(StageInfoTest, TooFewCoinsChangeNothing) {
   Data().setCoinsCount(Data().pwShieldCost() - 1);
   Data().setPwShieldsCount(1);
