@@ -36,6 +36,8 @@ constexpr float kNineSlice = 3;
 constexpr Color kTextColor = Color::Hex(0xf7ead0);
 constexpr Color kHeaderTint = Color::Hex(0x73509c);
 constexpr float kCoinLabelX = 11;
+constexpr float kCoinsLeft = 21;          // clear of the multiplier
+constexpr float kCoinLabelMaxWidth = 26;  // up to the pause button
 // Under the header's foot, clear of the pause button and the stars that hang from it.
 constexpr float kSparkY = -24;
 constexpr float kOuterSparkX = 74;
@@ -103,15 +105,19 @@ void AddHeader(GameObject& root, GameHudController& hud, AddCoinBalance addCoinB
   pause.OnClick.Subscribe(&hud, &GameHudController::BtnPausePressed);
   hud.btnPause = pause.gameObject();
 
-  // The coin, then the balance, which grows to the right.
-  GameObject& coins = engine::AddRect(header, "coins", {36, -11}, {30, 10}).gameObject();
+  // The coin, then the balance, which grows to the right from the coin's left edge and shrinks before it
+  // reaches the pause button.
+  engine::RectTransform& coinsRect = engine::AddRect(header, "coins", {kCoinsLeft, -11}, {30, 10});
+  coinsRect.setPivot({0, 0.5f});
+  coinsRect.setAnchoredPosition({kCoinsLeft, -11});
+  GameObject& coins = coinsRect.gameObject();
   AddPicture(coins, "coin", "Sprites/Run/hud_coin")
       .rectTransform()
       .Pin({0, 0.5f})
       .setAnchoredPosition({1, 0});
-  engine::RectTransform::Of(AddNumber(coins, {}, TextFontSize::Small).gameObject())
-      .Pin({0, 0.5f})
-      .setAnchoredPosition({kCoinLabelX, 0});
+  TextFieldNew& balance = AddNumber(coins, {}, TextFontSize::Small);
+  balance.maxWidth = kCoinLabelMaxWidth;
+  engine::RectTransform::Of(balance.gameObject()).Pin({0, 0.5f}).setAnchoredPosition({kCoinLabelX, 0});
   if (addCoinBalance) addCoinBalance(coins);
   hud.blockCoins = coins;
 

@@ -15,6 +15,7 @@
 #include "screens/hud/game_hud_mask_controller.h"
 #include "tests/gameplay/run_fixture.h"
 #include "tests/support/fake_publisher_plugin.h"
+#include "tests/support/screen_rect.h"
 
 namespace game {
 namespace {
@@ -59,6 +60,23 @@ TEST_F(HudTest, TheHeaderCoinCounterShowsTheBalanceAndFollowsIt) {
   EXPECT_EQ(balance.text(), "37");
   data().setCoinsCount(52);
   EXPECT_EQ(balance.text(), "52");
+}
+
+TEST_F(HudTest, TheHeaderCoinCounterKeepsClearOfTheMultiplierAndThePauseButton) {
+  Start();
+  simulation_.Run(1.5);
+  const engine::GameObject& coins = *Hud().blockCoins;
+  const engine::GameObject& coin = coins.transform().GetChild(0).gameObject();
+  const engine::GameObject& balance = coins.transform().GetChild(1).gameObject();
+  for (const int count : {0, 7, 100, 99'999, 2'147'483'647}) {
+    data().setCoinsCount(count);
+    simulation_.Step();
+    const engine::Rect multiplier = test::ScreenRectOf(*Hud().lblMultiplier);
+    const engine::Rect pause = test::ScreenRectOf(*Hud().btnPause);
+    EXPECT_FALSE(test::ScreenRectOf(coin).Overlaps(multiplier)) << count;
+    EXPECT_FALSE(test::ScreenRectOf(balance).Overlaps(pause)) << count;
+    EXPECT_FALSE(test::ScreenRectOf(balance).Overlaps(test::ScreenRectOf(coin))) << count;
+  }
 }
 
 // A story run fades its own music in from the start over 2 s; an arcade run brings none.
