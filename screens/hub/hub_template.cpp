@@ -34,6 +34,7 @@ constexpr float kFrameBorder = 3;
 constexpr float kGatesY = 10;
 constexpr float kBestY = -23;
 constexpr float kBestValueY = -34;
+constexpr float kLeaderboardX = 44;  // clear of a best score of eight digits
 constexpr float kPlayArcadeY = -52;
 constexpr float kArcadeDescriptionY = -68;
 
@@ -117,10 +118,6 @@ void AddHeader(GameObject& root, Hub& hub, const HubCounters& counters) {
   hub.btnMissions = missions.gameObject();
   hub.btnMissionsBadge = AddBadge(missions, {6, 6});
 
-  // The games service's best scores, at the end of the counters' row.
-  AddButtonOf(header, "leaderboard", engine::LoadSprite("Sprites/Hub/icon_leaderboard"), {70, -8}, {}, kQuiet,
-              hub, &Hub::BtnHighScoresPressed);
-
   if (counters.addCoinCounter) counters.addCoinCounter(header, {-78, -8});
   if (counters.addEnergyCounter) counters.addEnergyCounter(header, {4, -8});
 }
@@ -156,6 +153,9 @@ void AddArcadeTab(GameObject& root, Hub& hub) {
   Moving(newBest);
   hub.lblNewRecord = newBest.gameObject();
   hub.lblBestValueTransform = AddSideLabel(tab, "", TextFontSize::Medium, {0, kBestValueY}, Color::White());
+  // The games service's best scores, beside the player's own.
+  AddButtonOf(tab, "leaderboard", engine::LoadSprite("Sprites/Hub/icon_leaderboard"),
+              {kLeaderboardX, kBestValueY}, {}, kQuiet, hub, &Hub::BtnHighScoresPressed);
 
   engine::Button& play = AddButtonOf(tab, "play arcade", Frame("Sprites/Hub/button"), {0, kPlayArcadeY},
                                      {74, 20}, kEmber, hub, &Hub::BtnPlayArcadePressed);

@@ -625,6 +625,7 @@ TEST_F(HubTest, TheEnergyCounterKeepsItsPartsInsideItsFrameInEveryLanguage) {
 // shape of the screen.
 TEST_F(HubTest, TheArcadeTabsPartsKeepClearOfEachOtherAndOfTheOffers) {
   Data().setArcadeActive(true);
+  Data().setBestScore(12'345'678);  // the widest best score a player will reach
   for (const float width : test::kScreenWidths) {
     SCOPED_TRACE(width);
     engine::FitScreenTo({width, 960});
@@ -639,6 +640,7 @@ TEST_F(HubTest, TheArcadeTabsPartsKeepClearOfEachOtherAndOfTheOffers) {
         &hub.lblBestValueTransform->gameObject(),
         &hub.btnPlayArcadeTransform->gameObject(),
         &hub.lblArcadeDescriptionTransform->gameObject(),
+        hub.screenArcade->FindChild("leaderboard"),
         hub.btnRouletteFullContent->transform().parent()->gameObject().activeInHierarchy()
             ? &hub.btnRouletteFullContent->transform().parent()->gameObject()
             : &hub.btnRouletteContent->transform().parent()->gameObject()};
@@ -775,12 +777,13 @@ class HubPlatformTest : public testing::Test {
 };
 
 TEST_F(HubPlatformTest, TheLeaderboardButtonOpensTheGamesServicesBestScores) {
+  Data().setArcadeActive(true);
   States().setGameState(GameState::GameOver);
   ASSERT_TRUE(simulation_.RunUntil([] { return States().touchesEnabled(); }));
-  simulation_.Run(1);  // the header has come down
+  simulation_.Run(1);  // the pieces have come in
   ASSERT_EQ(PluginManager::Instance(), &platform_);
   const engine::GameObject* button =
-      FindObjectOfType<GameOverController>()->blockTopTransform->gameObject().FindChild("leaderboard");
+      FindObjectOfType<GameOverController>()->screenArcade->FindChild("leaderboard");
   ASSERT_NE(button, nullptr);
   simulation_.Tap(*button);
   simulation_.Run(0.1);
