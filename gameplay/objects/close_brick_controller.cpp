@@ -8,7 +8,7 @@
 namespace game {
 
 void CloseBrickController::UpdateColor() {
-  if (sr) sr->color = gc->dotColor();
+  if (sr) sr->setColor(gc->dotColor());
 }
 
 void CloseBrickController::OnRemove(bool addEffect) {
@@ -33,7 +33,7 @@ void CloseBrickController::OnRemove(bool addEffect) {
   effect.transform().SetParent(&wall.transform(), false);
   effect.transform().setLocalScale({1, 1});
   effect.transform().setLocalPosition({});
-  if (auto* renderer = effect.GetComponent<engine::SpriteRenderer>()) renderer->color = gc->activeColor();
+  if (auto* renderer = effect.GetComponent<engine::SpriteRenderer>()) renderer->setColor(gc->activeColor());
   if (auto* base = effect.GetComponent<GameSuperObject>()) base->Reset();
 }
 

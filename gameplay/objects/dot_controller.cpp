@@ -33,7 +33,7 @@ void DotController::OnUpdate() {
 }
 
 void DotController::UpdateColor() {
-  if (sr && tinted) sr->color = gc->dotColor();
+  if (sr && tinted) sr->setColor(gc->dotColor());
 }
 
 void DotController::OnFixedUpdate() {
@@ -71,7 +71,7 @@ void DotController::OnRemove(bool addEffect) {
 }
 
 void DotController::ShowFrame(const std::vector<engine::Sprite>& frames, int index) {
-  if (sr && !frames.empty()) sr->sprite = frames[static_cast<std::size_t>(index) % frames.size()];
+  if (sr && !frames.empty()) sr->setSprite(frames[static_cast<std::size_t>(index) % frames.size()]);
 }
 
 void BuildDotTemplate(engine::GameObject& root) {

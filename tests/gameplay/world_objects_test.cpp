@@ -154,11 +154,11 @@ INSTANTIATE_TEST_SUITE_P(Masks, WallPieceTest,
 TEST_F(WorldObjectTest, WallsFollowTheWallColourAndShowTheLavaColourForASnake) {
   auto& wall = Place<WallController>(&BuildWallTemplate<1>);
   auto recent = RecentColours(0.9, &RunContext::wallColor);
-  EXPECT_THAT(recent, testing::Contains(wall.srtl->color));
-  EXPECT_EQ(wall.srdr->color, wall.srtl->color);
+  EXPECT_THAT(recent, testing::Contains(wall.srtl->color()));
+  EXPECT_EQ(wall.srdr->color(), wall.srtl->color());
   wall.snakeExit = true;
   recent = RecentColours(0.3, &RunContext::lavaColor);
-  EXPECT_THAT(recent, testing::Contains(wall.srtl->color));
+  EXPECT_THAT(recent, testing::Contains(wall.srtl->color()));
 }
 
 TEST_F(WorldObjectTest, SpikesKeepTheGreenOfTheMomentTheyArePlaced) {
@@ -166,7 +166,7 @@ TEST_F(WorldObjectTest, SpikesKeepTheGreenOfTheMomentTheyArePlaced) {
   auto& spikes = Place<SpikesController>(&BuildSpikesTemplate);
   run->greenColor = Color::Hex(0x008000);
   sim.Run(0.5);
-  EXPECT_EQ(spikes.GetComponent<engine::SpriteRenderer>()->color, Color::Hex(0x00ff00));
+  EXPECT_EQ(spikes.GetComponent<engine::SpriteRenderer>()->color(), Color::Hex(0x00ff00));
 }
 
 TEST_F(WorldObjectTest, ASpikeTrapShowsTriggersOnlyOnItsOpenSidesAndFreezes) {
@@ -179,10 +179,10 @@ TEST_F(WorldObjectTest, ASpikeTrapShowsTriggersOnlyOnItsOpenSidesAndFreezes) {
 
   SetPowerup(Powerup::Freeze, 5);
   sim.Run(0.12);
-  ExpectNear(trap.GetComponent<engine::SpriteRenderer>()->color, run->freezeColor);
+  ExpectNear(trap.GetComponent<engine::SpriteRenderer>()->color(), run->freezeColor);
   SetPowerup(Powerup::Freeze, 0);
   const auto recent = RecentColours(0.3, &RunContext::mSpikesColor);
-  EXPECT_THAT(recent, testing::Contains(trap.GetComponent<engine::SpriteRenderer>()->color));
+  EXPECT_THAT(recent, testing::Contains(trap.GetComponent<engine::SpriteRenderer>()->color()));
 }
 
 TEST_F(WorldObjectTest, ATimerWallTurnsSolidAndStaysSoWhileThePlayerClingsToIt) {
@@ -199,7 +199,7 @@ TEST_F(WorldObjectTest, ATimerWallTurnsSolidAndStaysSoWhileThePlayerClingsToIt) 
   sim.Step(2);
   EXPECT_FALSE(wall.Activated());
   const auto recent = RecentColours(0.3, &RunContext::dotColor);
-  EXPECT_THAT(recent, testing::Contains(wall.sr->color));
+  EXPECT_THAT(recent, testing::Contains(wall.sr->color()));
 }
 
 // ---- Pickups ----
