@@ -40,4 +40,8 @@ void Drawable::MarkChanged() {
   if (keptSlot_ != kNotKept) Service<Renderer>().kept_.MarkChanged(keptSlot_);
 }
 
+void Drawable::MarkRecolored(const Color& color) {
+  if (keptSlot_ != kNotKept) Service<Renderer>().kept_.Recolor(keptSlot_, color);
+}
+
 }  // namespace engine

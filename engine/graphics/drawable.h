@@ -52,6 +52,8 @@ class Drawable : public Component {
   // What it draws is no longer what it described: the renderer asks again before the next frame. A change of
   // the object's world pose counts without this.
   void MarkChanged();
+  // Only the colour of what it described changed: cheaper than MarkChanged, as it moves nothing.
+  void MarkRecolored(const Color& color);
 
   // Counts up with every drawable that is enabled.
   std::uint64_t enableNumber() const { return enableNumber_; }

@@ -18,6 +18,12 @@ std::uint32_t KeptDrawables::Add(Drawable& drawable) {
   if (free_.empty()) {
     slot = static_cast<std::uint32_t>(kept_.size());
     kept_.emplace_back();
+    colors_.emplace_back();
+    // No list holds more than there are slots: given room for all of them whenever the slots grow, none
+    // allocates in a frame that only reuses them, as a pool's play does.
+    for (auto* list : {&free_, &changed_}) list->reserve(kept_.capacity());
+    for (auto* list : {&seen_, &pending_, &merged_}) list->reserve(kept_.capacity());
+    grid_.Reserve(kept_.capacity());
   } else {
     slot = free_.back();
     free_.pop_back();
@@ -105,7 +111,7 @@ void KeptDrawables::Draw(const Listed& listed, bool inBackdrop, DrawList& list) 
     kept.screen = (inBackdrop ? backdropView_ : view_).GridToScreen(kept.look.quad);
     kept.screenFor = number;
   }
-  list.AddShape(kept.screen, kept.look.color, kept.look.texture, kept.look.source);
+  list.AddShape(kept.screen, colors_[listed.slot], kept.look.texture, kept.look.source);
 }
 
 void KeptDrawables::Describe(std::uint32_t slot) {
@@ -114,6 +120,7 @@ void KeptDrawables::Describe(std::uint32_t slot) {
   // Reading the pose brings the notice of its next change.
   drawable.transform().localToWorld();
   drawable.Describe(kept.look);
+  colors_[slot] = kept.look.color;
   kept.isStatic = drawable.isStatic();
   kept.screenFor = kNoView;
   const DrawOrder order = drawable.drawOrder();

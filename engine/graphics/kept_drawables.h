@@ -24,6 +24,8 @@ class KeptDrawables {
   std::uint32_t Add(Drawable& drawable);
   void Remove(std::uint32_t slot);
   void MarkChanged(std::uint32_t slot);
+  // Takes effect at once: where it lies and whether it is seen stay as they are.
+  void Recolor(std::uint32_t slot, const Color& color) { colors_[slot] = color; }
   // Describes every drawable anew in the next frame.
   void Forget();
 
@@ -42,7 +44,7 @@ class KeptDrawables {
 
   struct Kept {
     Drawable* drawable = nullptr;  // null: a free slot
-    Drawable::Look look;
+    Drawable::Look look;           // its colour is in colors_
     DrawOrder order;
     bool isStatic = false;
     bool changed = false;     // waits in changed_ to be described anew
@@ -60,6 +62,8 @@ class KeptDrawables {
   void Regroup();
 
   std::vector<Kept> kept_;
+  // Apart from the rest, as whole mazes change colour at once: a short stride keeps that quick.
+  std::vector<Color> colors_;
   std::vector<std::uint32_t> free_;
   std::vector<std::uint32_t> changed_;
   WorldGrid grid_;

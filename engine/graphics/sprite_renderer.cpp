@@ -13,7 +13,7 @@ void SpriteRenderer::setSprite(const Sprite& sprite) {
 void SpriteRenderer::setColor(Color color) {
   if (color == color_) return;
   color_ = color;
-  MarkChanged();
+  MarkRecolored(color_);
 }
 
 void SpriteRenderer::setFlipX(bool flip) {

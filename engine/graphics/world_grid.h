@@ -21,6 +21,8 @@ class WorldGrid {
   // Files thing `id` (a small number) at `bounds`, or anew where it was filed already.
   void File(std::uint32_t id, const Rect& bounds);
   void Remove(std::uint32_t id);
+  // Room for the things numbered below `count`.
+  void Reserve(std::size_t count) { nodes_.reserve(count); }
 
   // Calls `visit` with every thing that may overlap `area`, some that don't, and some more than once.
   template <class Visit>
