@@ -52,8 +52,8 @@ class RecordingClock : public engine::Component {
   double seconds_ = 0;
 };
 
-// One frame of the whole game, and apart from it the recording of its sprites, which the frame does last:
-// the frame less the recording is the game's and the physics' work.
+// One frame of the whole game, and apart from it the recording that the frame ends with: the frame less the
+// recording is the game's and the physics' work.
 struct FrameTimes {
   double frame = 0;
   double submit = 0;
@@ -253,7 +253,8 @@ BENCHMARK(BonusZoneEntry)->UseManualTime()->Iterations(150)->Unit(benchmark::kMi
 
 // The same crowd once the pool is warm: frames in the run bonus zone, the climber dashing from side to side,
 // the lava rising, Magnet, dots, bats, bullets, monkeys, rocks and a snake kept up between frames. The
-// manual time is the game's and the physics' work; submit_ms the recording of the sprites.
+// manual time is the game's and the physics' work; submit_ms the recording (the UI laid out, the draw lists
+// and what OnAfterRender adds).
 void BusiestArcadeFrame(benchmark::State& state) {
   ArcadeRun arcade;
   if (!arcade.door) return state.SkipWithError("no bonus door was built");

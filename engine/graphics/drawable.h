@@ -37,13 +37,15 @@ class Drawable : public Component {
  protected:
   // One picture in the world, which a drawable that keeps its look describes.
   struct Look {
-    bool seen = false;  // false: the view never sees it
-    Rect bounds;        // in the world: seen when the view sees this
+    bool shown = false;  // false: there is nothing to see
+    Rect bounds;         // in the world: seen when the view sees this
+    // Seen, it may still draw nothing (a sprite cut wholly outside its texture). Then only the order it takes
+    // counts: it may end the backdrop.
     bool drawn = false;
     Quad quad;  // in the world, its corners on the drawing grid (View::OnGrid)
     Color color;
     const Picture* texture = nullptr;
-    Rect source;
+    Rect source;  // inside the texture
   };
 
   void OnEnable() override;

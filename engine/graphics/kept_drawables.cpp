@@ -5,9 +5,7 @@
 namespace engine {
 namespace {
 
-Rect Union(const Rect& a, const Rect& b) {
-  const Vec2 min{std::min(a.x, b.x), std::min(a.y, b.y)};
-  const Vec2 max{std::max(a.max().x, b.max().x), std::max(a.max().y, b.max().y)};
+Rect Spanning(Vec2 min, Vec2 max) {
   return {min.x, min.y, max.x - min.x, max.y - min.y};
 }
 
@@ -68,6 +66,9 @@ void KeptDrawables::Forget() {
 void KeptDrawables::Refresh(const View& view, const View& backdropView) {
   const bool viewMoved = !viewsKnown_ || !(view == view_);
   const bool backdropMoved = !viewsKnown_ || !(backdropView == backdropView_);
+  const bool known = viewsKnown_;
+  const Rect sawBefore = view_.bounds();
+  const Rect backdropSawBefore = backdropView_.bounds();
   viewsKnown_ = true;
   if (viewMoved) {
     view_ = view;
@@ -87,20 +88,35 @@ void KeptDrawables::Refresh(const View& view, const View& backdropView) {
   changed_.clear();
 
   if (viewMoved || backdropMoved) {
-    // What the views saw and no longer see, then what they see anew: only what lies near them can be.
+    // What the views saw and no longer see, then what they see anew: only what lies where they did not see
+    // before can be.
     for (const Listed& listed : seen_) {
       if (IsCurrent(listed)) Judge(listed.slot);
     }
     ++visit_;
-    const Rect near = Union(view_.bounds(), backdropView_.bounds());
-    grid_.ForEachNear(near, [this](std::uint32_t slot) {
-      Kept& kept = kept_[slot];
-      if (kept.visit == visit_) return;
-      kept.visit = visit_;
-      if (!kept.seen) Judge(slot);
-    });
+    if (viewMoved) SearchUncovered(view_.bounds(), known, sawBefore);
+    if (backdropMoved) SearchUncovered(backdropView_.bounds(), known, backdropSawBefore);
   }
   if (regroup_) Regroup();
+}
+
+void KeptDrawables::SearchUncovered(const Rect& now, bool knewBefore, const Rect& before) {
+  const auto judge = [this](std::uint32_t slot) {
+    Kept& kept = kept_[slot];
+    if (kept.visit == visit_) return;
+    kept.visit = visit_;
+    if (!kept.seen) Judge(slot);
+  };
+  if (!knewBefore || !now.Overlaps(before)) return grid_.ForEachNear(now, judge);
+  // The strips of `now` left and right of `before`, then below and above it.
+  const Vec2 min = now.min();
+  const Vec2 max = now.max();
+  const Vec2 keptMin = before.min();
+  const Vec2 keptMax = before.max();
+  if (min.x < keptMin.x) grid_.ForEachNear(Spanning(min, {keptMin.x, max.y}), judge);
+  if (max.x > keptMax.x) grid_.ForEachNear(Spanning({keptMax.x, min.y}, max), judge);
+  if (min.y < keptMin.y) grid_.ForEachNear(Spanning(min, {max.x, keptMin.y}), judge);
+  if (max.y > keptMax.y) grid_.ForEachNear(Spanning({min.x, keptMax.y}, max), judge);
 }
 
 void KeptDrawables::Draw(const Listed& listed, bool inBackdrop, DrawList& list) {
@@ -130,7 +146,7 @@ void KeptDrawables::Describe(std::uint32_t slot) {
     if (kept.seen) regroup_ = true;
     kept.seen = false;
   }
-  if (kept.look.seen) {
+  if (kept.look.shown) {
     grid_.File(slot, kept.look.bounds);
   } else {
     grid_.Remove(slot);
@@ -140,7 +156,7 @@ void KeptDrawables::Describe(std::uint32_t slot) {
 
 void KeptDrawables::Judge(std::uint32_t slot) {
   Kept& kept = kept_[slot];
-  const bool seen = kept.look.seen && (kept.isStatic ? backdropView_ : view_).Sees(kept.look.bounds);
+  const bool seen = kept.look.shown && (kept.isStatic ? backdropView_ : view_).Sees(kept.look.bounds);
   if (seen == kept.seen) return;
   kept.seen = seen;
   regroup_ = true;

@@ -58,6 +58,8 @@ class KeptDrawables {
   // Whether its view sees it; a change is noted for the next regrouping.
   void Judge(std::uint32_t slot);
   bool IsCurrent(const Listed& listed) const;
+  // Judges what is not seen and may lie in the part of what a view sees `now` that it did not see `before`.
+  void SearchUncovered(const Rect& now, bool knewBefore, const Rect& before);
   // Merges what came into sight into what stayed, in the drawing order.
   void Regroup();
 

@@ -31,7 +31,7 @@ void SpriteRenderer::setFlipY(bool flip) {
 void SpriteRenderer::Describe(Look& look) const {
   look = {};
   if (!sprite_) return;
-  look.seen = true;
+  look.shown = true;
   look.bounds = Bounds(Place(sprite_.rect));
   look.source = sprite_.rect.Intersection(BoundsOf(*sprite_.texture));
   look.drawn = !look.source.empty();

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -240,11 +242,57 @@ TEST(KeptDrawablesTest, EveryChangeShowsInTheVeryNextFrame) {
   }
 }
 
-// Many changes of every kind, frame after frame, as a run brings them, with the camera climbing all along.
+// The camera is searched only where it now sees and did not before, through a grid of cells of half a unit
+// in which a sprite is filed by its lower left corner: a sprite reaching into that strip from the cell below
+// it or left of it is found all the same.
+TEST(KeptDrawablesTest, ASpriteReachingOverTheEdgeOfACellComesIntoSight) {
+  const struct {
+    const char* what;
+    Vec2 cameraFrom;
+    Vec2 cameraTo;
+    Vec2 sprite;  // its middle; it is 0.02 across
+    float scale = 1;
+  } cases[] = {
+      // The camera sees 1.2 units above and below it, 0.675 to each side: it comes to see the sprite's last
+      // 0.005 across the edge of the cell at 0.5.
+      {"from below", {0, 1.73f}, {0, 1.705f}, {0, 0.5f}},
+      {"from the left", {1.205f, 0}, {1.18f, 0}, {0.5f, 0}},
+      {"from below and left", {1.205f, 1.73f}, {1.18f, 1.705f}, {0.5f, 0.5f}},
+      {"from above", {0, -1.73f}, {0, -1.705f}, {0, -0.5f}},
+      {"from the right", {-1.205f, 0}, {-1.18f, 0}, {-0.5f, 0}},
+      {"a large one from cells below", {0, 1.73f}, {0, 1.705f}, {0, -0.09f}, 60},
+  };
+  for (const auto& one : cases) {
+    SCOPED_TRACE(one.what);
+    Scenery t;
+    const Sprite square = test::Stage::MakeSprite(2, {0x123456, 0x123456, 0x123456, 0x123456});
+    t.Show(square, one.sprite).transform().setLocalScale({one.scale, one.scale});
+    const auto shows = [&square](const Commands& list) {
+      return std::ranges::any_of(list, [&square](const DrawList::Command& command) {
+        const auto* shape = std::get_if<DrawList::Shape>(&command);
+        return shape && shape->texture == square.texture;
+      });
+    };
+    t.camera.transform().setPosition(one.cameraFrom);
+    t.Step();
+    EXPECT_FALSE(shows(Scenery::KeptAndAnew().second)) << "out of sight at first";
+    t.Step();
+    t.camera.transform().setPosition(one.cameraTo);
+    t.Step();
+    const auto [kept, anew] = Scenery::KeptAndAnew();
+    EXPECT_TRUE(shows(anew)) << "in sight then";
+    EXPECT_TRUE(kept == anew) << Scenery::FirstDifference(kept, anew);
+  }
+}
+
+// Many changes of every kind, frame after frame, as a run brings them, with the camera moving and zooming all
+// along.
 TEST(KeptDrawablesTest, AClimbOfRandomChangesLooksAsIfDrawnAnew) {
-  constexpr std::size_t kInSightAtLeast = 12;  // commands: the sprites put near the camera keep up with it
+  constexpr unsigned kSeed = 7;
+  constexpr std::array kZooms{0.9f, 1.6f, 1.2f};  // half the height seen
+  constexpr std::size_t kInSightAtLeast = 6;      // commands: the sprites put near the camera keep up with it
   Scenery t;
-  std::minstd_rand random(7);
+  std::minstd_rand random(kSeed);
   const auto pick = [&](float from, float to) {
     return std::uniform_real_distribution<float>(from, to)(random);
   };
@@ -259,7 +307,11 @@ TEST(KeptDrawablesTest, AClimbOfRandomChangesLooksAsIfDrawnAnew) {
   Transform& parent = t.parent.transform();
   for (int frame = 1; frame <= 600; ++frame) {
     SCOPED_TRACE(frame);
-    camera.setPosition({0, static_cast<float>(frame) * 0.004f});
+    // Up by fits and starts, falling back now and then, and from side to side.
+    const auto time = static_cast<float>(frame);
+    camera.setPosition({0.3f * std::sin(time * 0.05f), time * 0.004f - 0.8f * (1 - std::cos(time * 0.03f))});
+    if (frame % 100 == 0)
+      t.camera.orthographicSize = kZooms[static_cast<std::size_t>(frame / 100) % kZooms.size()];
     for (int change = 0; change < 4; ++change) {
       SpriteRenderer& one = *shown[random() % shown.size()];
       switch (random() % 8) {
@@ -281,9 +333,12 @@ TEST(KeptDrawablesTest, AClimbOfRandomChangesLooksAsIfDrawnAnew) {
         case 5:
           one.setSprite(random() % 2 ? t.tile : t.bar);
           break;
-        case 6:
-          one.transform().SetParent(random() % 2 ? &parent : nullptr, random() % 2 == 0);
+        case 6: {
+          const bool keep = random() % 2 == 0;
+          Transform* under = random() % 2 ? &parent : nullptr;
+          one.transform().SetParent(under, keep);
           break;
+        }
         default:
           parent.setPosition(camera.position() + Vec2{pick(-0.5f, 0.5f), 0});
           break;
