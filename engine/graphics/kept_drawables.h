@@ -11,7 +11,8 @@ namespace engine {
 
 // The drawables that keep their look, with what each draws and whether the view sees it, kept from one frame
 // to the next, so that a frame costs what changed and what is seen rather than what there is: a drawable is
-// described anew after a change, and looked at by the camera's moves only near what the camera sees.
+// described anew after a change, and when the camera moves only those it saw and those in the strips it now
+// sees anew are looked at.
 class KeptDrawables {
  public:
   // One that the view sees, in the drawing order.
