@@ -79,14 +79,14 @@ void AddSparks(GameObject& root) {
   sparks.direction = {60, 120};
   sparks.gravity = {0, -1.2f};
   sparks.colorOverLifetime = {{kGold, kEmber}, {1, 0, 0.6f, 1}};
-  sparks.sortingOrder = -1;
+  sparks.setSortingOrder(-1);
 }
 
 void AddWorld(GameObject& root) {
   root.AddChild("camera").AddComponent<engine::Camera>();
   for (float column = -6; column <= 6; ++column) {
     GameObject& tile = AddAt(root, "tile", {column * kTileSize, kFloorY});
-    tile.AddComponent<engine::SpriteRenderer>(LoadSprite("Sprites/Demo/tile")).color = kWallColor;
+    tile.AddComponent<engine::SpriteRenderer>(LoadSprite("Sprites/Demo/tile")).setColor(kWallColor);
   }
   for (const float column : {-5.0f, -4.0f, 4.0f, 5.0f}) {
     GameObject& coin = AddAt(root, "coin", {column * kTileSize, kFloorY + kTileSize});

@@ -11,7 +11,6 @@
 #include "data/keys.h"
 #include "engine/core/scene.h"
 #include "engine/graphics/camera.h"
-#include "engine/graphics/renderer.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/services/random.h"
@@ -39,8 +38,22 @@ double Seconds(Clock::duration d) {
   return std::chrono::duration<double>(d).count();
 }
 
-// One frame of the whole game, and apart from it the recording of its sprites, which the frame also does:
-// the frame less the recording is the game's and the physics' work.
+// Times the recording inside a frame: the UI's layout, the draw lists and whatever OnAfterRender adds come
+// between the last LateUpdate and the last OnAfterRender. Enabled anew before each frame, it is the last.
+class RecordingClock : public engine::Component {
+ public:
+  double seconds() const { return seconds_; }
+
+ private:
+  void LateUpdate() override { start_ = Clock::now(); }
+  void OnAfterRender() override { seconds_ = Seconds(Clock::now() - start_); }
+
+  Clock::time_point start_;
+  double seconds_ = 0;
+};
+
+// One frame of the whole game, and apart from it the recording that the frame ends with: the frame less the
+// recording is the game's and the physics' work.
 struct FrameTimes {
   double frame = 0;
   double submit = 0;
@@ -48,16 +61,18 @@ struct FrameTimes {
   double game() const { return std::max(frame - submit, 0.0); }
 };
 
-FrameTimes TimedFrame(test::Simulation& simulation) {
+// The clock is made anew when a scene took it away.
+FrameTimes TimedFrame(test::Simulation& simulation, engine::Handle<RecordingClock>& clock) {
+  if (!clock) clock = engine::NewObject("recording clock").AddComponent<RecordingClock>();
+  clock->setEnabled(false);
+  clock->setEnabled(true);
   FrameTimes times;
   const std::size_t before = bench::AllocationsSoFar();
-  auto start = Clock::now();
+  const auto start = Clock::now();
   simulation.Step();
   times.frame = Seconds(Clock::now() - start);
   times.allocations = bench::AllocationsSoFar() - before;
-  start = Clock::now();
-  engine::Service<engine::Renderer>().Render();
-  times.submit = Seconds(Clock::now() - start);
+  times.submit = clock->seconds();
   return times;
 }
 
@@ -171,6 +186,7 @@ struct ArcadeRun {
   test::Simulation simulation;
   RunPlayer run{simulation};
   test::PoolCensus census;
+  engine::Handle<RecordingClock> clock;
   engine::GameObject* door = nullptr;
   game::SDirection towardDoor = game::SDirection::None;
 };
@@ -213,7 +229,7 @@ void BonusZoneEntry(benchmark::State& state) {
   std::size_t allocations = 0;
   std::size_t mostLive = 0;
   for (auto _ : state) {
-    const FrameTimes times = TimedFrame(arcade.simulation);
+    const FrameTimes times = TimedFrame(arcade.simulation, arcade.clock);
     longest = std::max(longest, times.frame);
     submit += times.submit;
     game += times.game();
@@ -237,7 +253,8 @@ BENCHMARK(BonusZoneEntry)->UseManualTime()->Iterations(150)->Unit(benchmark::kMi
 
 // The same crowd once the pool is warm: frames in the run bonus zone, the climber dashing from side to side,
 // the lava rising, Magnet, dots, bats, bullets, monkeys, rocks and a snake kept up between frames. The
-// manual time is the game's and the physics' work; submit_ms the recording of the sprites.
+// manual time is the game's and the physics' work; submit_ms the recording (the UI laid out, the draw lists
+// and what OnAfterRender adds).
 void BusiestArcadeFrame(benchmark::State& state) {
   ArcadeRun arcade;
   if (!arcade.door) return state.SkipWithError("no bonus door was built");
@@ -266,7 +283,7 @@ void BusiestArcadeFrame(benchmark::State& state) {
     }
     crowd.Keep();
     KeepDashing();
-    const FrameTimes times = TimedFrame(arcade.simulation);
+    const FrameTimes times = TimedFrame(arcade.simulation, arcade.clock);
     state.SetIterationTime(times.game());
     submit += times.submit;
     // The revive dialog is a screen built in the seconds after a death, not play: its allocations are

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 
 #include "bench/allocation_counter.h"
 #include "data/data_manager.h"
+#include "engine/graphics/camera.h"
 #include "gameplay/game_objects_pool.h"
 #include "gameplay/level/level_loader.h"
 #include "gameplay/level/level_templates.h"
@@ -134,17 +136,26 @@ void BuildLargeStoryStage(benchmark::State& state) {
 }
 BENCHMARK(BuildLargeStoryStage)->Unit(benchmark::kMillisecond);
 
-// 1,500 live walls and dots under the builder.
-void TakeLiveObjects(Maze& maze) {
+// So many live walls and dots under the builder, a row of 13 cells after another up from the middle of the
+// screen.
+void TakeLiveObjects(Maze& maze, int count = kLiveObjects) {
   auto& pool = *GameObjectsPool::Instance();
   const engine::GameObject& wall = game::WallTemplate(0);
   const engine::GameObject& dot = engine::Template(&game::BuildDotTemplate);
-  for (int i = 0; i < kLiveObjects; ++i) {
+  for (int i = 0; i < count; ++i) {
     engine::GameObject& object = pool.GetGameObjectFromPool(i % 3 == 0 ? dot : wall);
     object.transform().SetParent(&maze.loader->transform(), false);
     object.transform().setLocalPosition(engine::Vec2{static_cast<float>(i % 13), static_cast<float>(i / 13)} *
                                         0.12f);
     object.GetComponent<game::GameSuperObject>()->Reset();
+  }
+}
+
+// Switches off every picture of the live objects.
+void HideLiveObjects(Maze& maze) {
+  for (engine::Transform* child : maze.loader->transform().children()) {
+    if (auto* wall = child->gameObject().GetComponent<game::WallController>()) wall->SetQuartersShown(false);
+    if (auto* dot = child->gameObject().GetComponent<game::DotController>()) dot->sr->setEnabled(false);
   }
 }
 
@@ -191,15 +202,49 @@ BENCHMARK(FrameOfLiveObjects)->Unit(benchmark::kMicrosecond);
 void FrameOfLiveObjectsUndrawn(benchmark::State& state) {
   Maze maze;
   TakeLiveObjects(maze);
-  for (engine::Transform* child : maze.loader->transform().children()) {
-    if (auto* wall = child->gameObject().GetComponent<game::WallController>()) wall->SetQuartersShown(false);
-    if (auto* dot = child->gameObject().GetComponent<game::DotController>()) dot->sr->setEnabled(false);
-  }
+  HideLiveObjects(maze);
   maze.simulation.Step(10);
   const bench::AllocationCounter allocations(state);
   for (auto _ : state) maze.simulation.Step();
 }
 BENCHMARK(FrameOfLiveObjectsUndrawn)->Unit(benchmark::kMicrosecond);
+
+// The camera climbs and falls back over the lowest rows, which every size has, by a few pixels a frame.
+constexpr float kMazeMiddle = 0.72f;
+constexpr float kScrollPerFrame = 0.01f;
+constexpr float kScrollSpan = 6;
+
+float ScrolledHeight(int frame) {
+  const float travelled = std::fmod(static_cast<float>(frame) * kScrollPerFrame, 2 * kScrollSpan);
+  return engine::View::kDefaultHalfHeight + std::min(travelled, 2 * kScrollSpan - travelled);
+}
+
+// A frame of the engine with so many idle world objects (the range's first argument), drawn or not (the
+// second), under a camera that stands or scrolls (the third). The cost per object stays the same whatever
+// their number when the frame's work follows what is seen and what changed.
+void FrameOfManyLiveObjects(benchmark::State& state) {
+  const auto count = static_cast<int>(state.range(0));
+  Maze maze;
+  engine::Camera& camera = engine::NewObject("camera").AddComponent<engine::Camera>();
+  TakeLiveObjects(maze, count);
+  if (state.range(1) == 0) HideLiveObjects(maze);
+  const bool scrolling = state.range(2) != 0;
+  int frame = 0;
+  camera.transform().setLocalPosition({kMazeMiddle, ScrolledHeight(frame)});
+  const auto step = [&] {
+    if (scrolling) camera.transform().setLocalPosition({kMazeMiddle, ScrolledHeight(++frame)});
+    maze.simulation.Step();
+  };
+  for (int i = 0; i < 10; ++i) step();
+  const bench::AllocationCounter allocations(state);
+  for (auto _ : state) step();
+  state.counters["per_object"] =
+      benchmark::Counter(count, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(FrameOfManyLiveObjects)
+    ->ArgNames({"objects", "drawn", "scrolling"})
+    ->ArgsProduct({benchmark::CreateRange(1 << 10, 1 << 15, 2), {0, 1}, {0, 1}})
+    ->Unit(benchmark::kMicrosecond);
 
 // The same frame with nothing in the maze, to tell the objects' share from the engine's.
 void FrameOfEmptyMaze(benchmark::State& state) {

@@ -31,8 +31,8 @@ struct BusyStage : test::Stage {
     for (int i = 0; i < kSpriteColumns * kSpriteRows; ++i) {
       auto& shown = Show(i % 2 ? engine::LoadSprite("Sprites/Demo/tile") : coin[i / 2 % coin.size()],
                          Cell(i, kSpriteColumns, kSpriteRows, {1.5f, 2.7f}));
-      shown.color = engine::Color::Hex(0x29d8ff);
-      shown.sortingOrder = i % 5;
+      shown.setColor(engine::Color::Hex(0x29d8ff));
+      shown.setSortingOrder(i % 5);
     }
     for (int i = 0; i < kPanelColumns * kPanelRows; ++i) {
       auto& panel = AddImage(canvas, "panel", engine::LoadSprite("Sprites/Ui/panel").WithBorder(3),
@@ -101,15 +101,15 @@ struct ArcadeStage : test::Stage {
         const engine::Vec2 corner{static_cast<float>(quarter % 2 * 6), static_cast<float>(quarter / 2 * 6)};
         auto& part = wall.AddComponent<engine::SpriteRenderer>(
             tile.WithRect({corner.x, corner.y, 6, 6}).WithPivot(engine::Vec2{1, 1} - corner / 6));
-        part.color = engine::Color::Hex(0xff5a29);
-        part.sortingOrder = 10;
-        part.isStatic = wallsStatic;
+        part.setColor(engine::Color::Hex(0xff5a29));
+        part.setSortingOrder(10);
+        part.setStatic(wallsStatic);
       }
     }
     const auto coin = engine::LoadStrip("Sprites/Demo/coin", 6);
     for (int i = 0; i < kMovingSprites; ++i) {
       auto& shown = Show(coin[i % coin.size()]);
-      shown.sortingOrder = 20;
+      shown.setSortingOrder(20);
       moving.push_back(&shown);
     }
     for (int i = 0; i < kHudPanels; ++i) {
@@ -184,20 +184,20 @@ struct HallStage : test::Stage {
         part.transform().setLocalPosition(
             {(quarter % 2 - 0.5f) * kTile / 2, (0.5f - static_cast<float>(quarter / 2)) * kTile / 2});
         auto& shown = part.AddComponent<engine::SpriteRenderer>(wall[(quarter * 5 + i % 5) % wall.size()]);
-        shown.color = engine::Color::Hex(0x29d8ff);
-        shown.sortingOrder = 10;
-        shown.isStatic = true;
+        shown.setColor(engine::Color::Hex(0x29d8ff));
+        shown.setSortingOrder(10);
+        shown.setStatic(true);
         walls.push_back(&shown);
       }
     }
     const auto place = [&](const engine::Sprite& sprite, int order) -> engine::SpriteRenderer& {
       auto& shown = Show(sprite);
-      shown.sortingOrder = order;
+      shown.setSortingOrder(order);
       moving.push_back(&shown);
       return shown;
     };
     const auto dot = engine::LoadSprite("Sprites/Maze/dot");
-    for (int i = 0; i < kDots; ++i) place(dot, 20).color = engine::Color::Hex(0xffe040);
+    for (int i = 0; i < kDots; ++i) place(dot, 20).setColor(engine::Color::Hex(0xffe040));
     const auto bat = engine::LoadStrip("Sprites/Maze/bat", 3);
     for (int i = 0; i < kEnemies; ++i) place(bat[static_cast<std::size_t>(i) % bat.size()], 30);
     const auto bullet = engine::LoadSprite("Sprites/Maze/bullet");
@@ -225,7 +225,7 @@ struct HallStage : test::Stage {
       const engine::Color colour =
           from + (engine::Color::Hex(0xff5a29) - from) * (static_cast<float>(frame % 120) / 120);
       for (std::size_t i = static_cast<std::size_t>(frame) % 6; i < walls.size(); i += 6)
-        walls[i]->color = colour;
+        walls[i]->setColor(colour);
     }
     MoveAroundView(moving, camera.transform().position(), frame);
     Step();

@@ -111,7 +111,7 @@ void Animator::Show(std::size_t frame) {
   const std::vector<Sprite>& frames = states[state_].frames;
   if (frames.empty()) return;
   if (auto* renderer = GetComponent<SpriteRenderer>()) {
-    renderer->sprite = frames[frame];
+    renderer->setSprite(frames[frame]);
   } else if (auto* image = GetComponent<Image>()) {
     image->sprite = frames[frame];
   }

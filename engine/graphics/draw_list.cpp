@@ -15,8 +15,9 @@ void DrawList::Clear() {
 }
 
 void DrawList::AddShape(const Quad& quad, Color color, const Picture* texture, const Rect& source) {
+  // Made in place: a frame records a thousand of these.
   if (color.a > 0 && Bounds(quad).Overlaps(clip_))
-    commands_.emplace_back(Shape{quad, color, texture, source});
+    commands_.emplace_back(std::in_place_type<Shape>, quad, color, texture, source);
 }
 
 void DrawList::AddGlyph(const Affine& emToScreen, Color color, const Font& font, char32_t character) {

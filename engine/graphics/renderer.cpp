@@ -38,41 +38,69 @@ void Renderer::Render() {
   }
   const View backdropView = view.MovedAndWidened(anchor, reach);
 
+  kept_.Refresh(view, backdropView);
   seen_.clear();
-  for (const Drawable* drawable : drawables_) {
-    if (!drawable->IsSeen(drawable->isStatic ? backdropView : view)) continue;
-    seen_.push_back({drawable->sortingLayer, drawable->sortingOrder, drawable->enableNumber_, drawable});
+  for (const Drawable* drawable : asked_) {
+    if (drawable->IsSeen(drawable->isStatic() ? backdropView : view))
+      seen_.push_back({drawable->drawOrder(), drawable});
   }
-  std::sort(seen_.begin(), seen_.end());
+  std::sort(seen_.begin(), seen_.end(), [](const Seen& a, const Seen& b) { return a.order < b.order; });
 
-  auto seen = seen_.begin();
-  if (seen != seen_.end() && seen->drawable->isStatic) {
+  // The kept drawables and the others, merged in the drawing order.
+  const std::span<const KeptDrawables::Listed> kept = kept_.seen();
+  std::size_t nextKept = 0;
+  std::size_t nextAsked = 0;
+  const auto more = [&] { return nextKept < kept.size() || nextAsked < seen_.size(); };
+  const auto keptFirst = [&] {
+    return nextAsked == seen_.size() ||
+           (nextKept < kept.size() && kept[nextKept].order < seen_[nextAsked].order);
+  };
+  const auto nextIsStatic = [&] {
+    return keptFirst() ? kept_.IsStatic(kept[nextKept]) : seen_[nextAsked].drawable->isStatic();
+  };
+  const auto drawNext = [&](bool inBackdrop) {
+    if (keptFirst()) {
+      kept_.Draw(kept[nextKept++], inBackdrop, world_);
+    } else {
+      seen_[nextAsked++].drawable->Draw(inBackdrop ? backdropView : view, world_);
+    }
+  };
+
+  if (more() && nextIsStatic()) {
     const Rect screen = ScreenRect();
     const Rect reached{screen.x - reach, screen.y - reach, screen.width + 2 * reach,
                        screen.height + 2 * reach};
     world_.SetClip(reached);
     if (background != Color::Black()) world_.Fill(reached, background);
-    for (; seen != seen_.end() && seen->drawable->isStatic; ++seen)
-      seen->drawable->Draw(backdropView, world_);
+    while (more() && nextIsStatic()) drawNext(true);
     world_.MarkBackdrop(shift);
     world_.SetClip(screen);
   } else if (background != Color::Black()) {
     world_.Fill(ScreenRect(), background);
   }
-  for (; seen != seen_.end(); ++seen) seen->drawable->Draw(view, world_);
+  while (more()) drawNext(false);
 }
 
 void Renderer::Add(Drawable& drawable) {
-  drawable.listPosition_ = drawables_.size();
   drawable.enableNumber_ = ++enableCount_;
-  drawables_.push_back(&drawable);
+  if (drawable.keepsLook()) {
+    drawable.keptSlot_ = kept_.Add(drawable);
+    return;
+  }
+  drawable.listPosition_ = asked_.size();
+  asked_.push_back(&drawable);
 }
 
 void Renderer::Remove(Drawable& drawable) {
-  Drawable* last = drawables_.back();
+  if (drawable.keptSlot_ != Drawable::kNotKept) {
+    kept_.Remove(drawable.keptSlot_);
+    drawable.keptSlot_ = Drawable::kNotKept;
+    return;
+  }
+  Drawable* last = asked_.back();
   last->listPosition_ = drawable.listPosition_;
-  drawables_[drawable.listPosition_] = last;
-  drawables_.pop_back();
+  asked_[drawable.listPosition_] = last;
+  asked_.pop_back();
 }
 
 }  // namespace engine

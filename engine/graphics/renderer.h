@@ -5,6 +5,7 @@
 
 #include "engine/core/system.h"
 #include "engine/graphics/draw_list.h"
+#include "engine/graphics/kept_drawables.h"
 #include "engine/services/picture.h"
 
 namespace engine {
@@ -23,25 +24,25 @@ class Renderer : public System {
   Picture Screenshot() const;
 
   void Render() override;
+  // The next frame asks every drawable anew what it draws and whether it is seen, as if nothing were kept.
+  void Forget() { kept_.Forget(); }
 
  private:
   friend class Camera;
   friend class Drawable;
 
+  // One of the drawables asked every frame that the view sees.
   struct Seen {
-    int layer;
-    int order;
-    std::uint64_t enableNumber;
+    DrawOrder order;
     const Drawable* drawable;
-
-    auto operator<=>(const Seen&) const = default;
   };
 
   void Add(Drawable& drawable);
   void Remove(Drawable& drawable);
 
   std::vector<Camera*> cameras_;
-  std::vector<Drawable*> drawables_;
+  std::vector<Drawable*> asked_;  // every frame
+  KeptDrawables kept_;
   std::uint64_t enableCount_ = 0;
   std::vector<Seen> seen_;  // kept for its capacity
   DrawList world_;

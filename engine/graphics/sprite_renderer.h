@@ -8,19 +8,30 @@ namespace engine {
 // Shows a sprite in the world, with its pivot at the object's position.
 class SpriteRenderer : public Drawable {
  public:
-  explicit SpriteRenderer(const Sprite& shown = {}) : sprite(shown) {}
+  explicit SpriteRenderer(const Sprite& shown = {}) : sprite_(shown) {}
 
-  Sprite sprite;
-  Color color = Color::White();  // multiplies the sprite's
-  bool flipX = false;            // about the pivot
-  bool flipY = false;
+  const Sprite& sprite() const { return sprite_; }
+  void setSprite(const Sprite& sprite);
+  // Multiplies the sprite's.
+  Color color() const { return color_; }
+  void setColor(Color color);
+  // About the pivot.
+  bool flipX() const { return flipX_; }
+  void setFlipX(bool flip);
+  bool flipY() const { return flipY_; }
+  void setFlipY(bool flip);
 
  private:
-  bool IsSeen(const View& view) const override;
-  void Draw(const View& view, DrawList& list) const override;
+  bool keepsLook() const override { return true; }
+  void Describe(Look& look) const override;
 
   // Where that rectangle of the texture lies in the world.
   Quad Place(const Rect& source) const;
+
+  Sprite sprite_;
+  Color color_ = Color::White();
+  bool flipX_ = false;
+  bool flipY_ = false;
 };
 
 }  // namespace engine

@@ -12,7 +12,7 @@ namespace {
 // now and then. Corners are therefore drawn on a grid of a sixteenth of an art pixel.
 constexpr float kGridStepsPerUnit = 1600;
 
-float OnGrid(float coordinate) {
+float SnapToGrid(float coordinate) {
   return std::rint(coordinate * kGridStepsPerUnit) / kGridStepsPerUnit;
 }
 
@@ -44,13 +44,25 @@ View View::MovedAndWidened(Vec2 center, float pixels) const {
   return moved;
 }
 
+bool View::operator==(const View& other) const {
+  return center_ == other.center_ && degrees_ == other.degrees_ && zoom_ == other.zoom_ &&
+         turnAndZoom_.xAxis == other.turnAndZoom_.xAxis && turnAndZoom_.yAxis == other.turnAndZoom_.yAxis &&
+         turnAndZoom_.origin == other.turnAndZoom_.origin && bounds_ == other.bounds_;
+}
+
 Vec2 View::ToWorld(Vec2 screenPoint) const {
   return Affine::FromPose(center_, degrees_).MapPoint((screenPoint - ScreenRect().center()) / zoom_);
 }
 
-Quad View::ToScreen(const Quad& worldQuad) const {
+Quad View::OnGrid(const Quad& worldQuad) {
   Quad quad = worldQuad;
-  for (Vec2& corner : quad) corner = ToScreen(Vec2{OnGrid(corner.x), OnGrid(corner.y)});
+  for (Vec2& corner : quad) corner = {SnapToGrid(corner.x), SnapToGrid(corner.y)};
+  return quad;
+}
+
+Quad View::GridToScreen(const Quad& onGrid) const {
+  Quad quad = onGrid;
+  for (Vec2& corner : quad) corner = ToScreen(corner);
   return quad;
 }
 

@@ -22,12 +22,20 @@ class View {
   Vec2 ToScreen(Vec2 worldPoint) const { return turnAndZoom_.MapPoint(worldPoint - center_); }
   Vec2 ToWorld(Vec2 screenPoint) const;
   // For drawing: corners that neighbouring tiles share come out exactly equal.
-  Quad ToScreen(const Quad& worldQuad) const;
+  Quad ToScreen(const Quad& worldQuad) const { return GridToScreen(OnGrid(worldQuad)); }
+  // The same in two steps, for corners that stay put while the view moves.
+  static Quad OnGrid(const Quad& worldQuad);
+  Quad GridToScreen(const Quad& onGrid) const;
 
   bool Sees(const Rect& worldRect) const { return bounds_.Overlaps(worldRect); }
+  // What it sees in the world, as an upright rectangle.
+  const Rect& bounds() const { return bounds_; }
 
   // The same view from another centre, seeing as well the given screen pixels around the screen.
   View MovedAndWidened(Vec2 center, float pixels) const;
+
+  // Equal views see and draw the same.
+  bool operator==(const View& other) const;
 
  private:
   Vec2 center_;

@@ -714,7 +714,7 @@ engine::Routine LevelLoader::RevealBricks(std::vector<engine::Handle<engine::Gam
       effect.transform().setLocalScale({1, 1});
       effect.transform().setLocalPosition({});
       if (auto* renderer = effect.GetComponent<engine::SpriteRenderer>(); renderer && RunContext::instance) {
-        renderer->color = RunContext::instance->activeColor();
+        renderer->setColor(RunContext::instance->activeColor());
       }
       ResetObject(&effect);
     };

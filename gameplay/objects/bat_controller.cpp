@@ -19,7 +19,7 @@ constexpr float kHearing = 2.25f;  // squared distance beyond which a turn is si
 void BatController::OnAwake() {
   updateSpriteTimeout = 1 / animationRate;
   sr = GetComponent<engine::SpriteRenderer>();
-  if (sr) mainColor = sr->color;
+  if (sr) mainColor = sr->color();
 }
 
 void BatController::OnReset() {
@@ -29,13 +29,13 @@ void BatController::OnReset() {
   ShowFrame();
   UpdateScale();
   frozen = gc->IsPowerupActive(Powerup::Freeze);
-  if (sr) sr->color = frozen ? gc->freezeColor : mainColor;
+  if (sr) sr->setColor(frozen ? gc->freezeColor : mainColor);
 }
 
 void BatController::OnUpdate() {
   if (const bool freeze = gc->IsPowerupActive(Powerup::Freeze); freeze != frozen) {
     frozen = freeze;
-    if (sr) sr->color = frozen ? gc->freezeColor : mainColor;
+    if (sr) sr->setColor(frozen ? gc->freezeColor : mainColor);
   }
   if (frozen) return;
   updateSpriteTimer -= deltaTime();
@@ -104,14 +104,14 @@ void BatController::UpdateScale() {
 }
 
 void BatController::ShowFrame() {
-  if (sr && !sprites.empty()) sr->sprite = sprites[static_cast<std::size_t>(spriteIndex)];
+  if (sr && !sprites.empty()) sr->setSprite(sprites[static_cast<std::size_t>(spriteIndex)]);
 }
 
 void BuildBatTemplate(engine::GameObject& root) {
   NameTile(root, "bat", "bat");
   auto& bat = root.AddComponent<BatController>();
   bat.sprites = MazeStrip("bat", 3);
-  AddTileSprite(root, bat.sprites.front(), kPickupOrder).color = engine::Color::Hex(0xff4646);
+  AddTileSprite(root, bat.sprites.front(), kPickupOrder).setColor(engine::Color::Hex(0xff4646));
   auto& collider = AddTileCollider(root, kBatLayer, 0.8f);
   collider.setMoving(true);
   bat.destroyEffectTemplate = engine::Template(&BuildEnemyBurstTemplate);

@@ -66,7 +66,7 @@ void BulletController::OnRemove(bool addEffect) {
 
 void BuildBulletTemplate(engine::GameObject& root) {
   NameTile(root, "bullet", "bullet");
-  AddTileSprite(root, MazeSprite("bullet"), kPickupOrder).color = engine::Color::Hex(0x46ff5a);
+  AddTileSprite(root, MazeSprite("bullet"), kPickupOrder).setColor(engine::Color::Hex(0x46ff5a));
   AddTileCollider(root, kMissileLayer, 0.4f).setMoving(true);
   auto& bullet = root.AddComponent<BulletController>();
   bullet.collisionEffectTemplate = engine::Template(&BuildWallHitEffectTemplate);

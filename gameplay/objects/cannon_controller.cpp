@@ -50,7 +50,7 @@ void CannonController::OnUpdate() {
   updateColorTimer -= deltaTime();
   if (updateColorTimer <= 0) {
     updateColorTimer += updateColorTimeout;
-    if (sr) sr->color = gc->wallColor();
+    if (sr) sr->setColor(gc->wallColor());
   }
 }
 
@@ -88,8 +88,8 @@ void CannonController::OnDestroy() {
 
 void CannonController::ShowFrame(int frame, engine::Color color) {
   if (!sr) return;
-  if (frame < static_cast<int>(sprites.size())) sr->sprite = sprites[static_cast<std::size_t>(frame)];
-  sr->color = color;
+  if (frame < static_cast<int>(sprites.size())) sr->setSprite(sprites[static_cast<std::size_t>(frame)]);
+  sr->setColor(color);
 }
 
 void BuildCannonTemplate(engine::GameObject& root) {

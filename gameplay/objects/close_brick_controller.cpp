@@ -29,7 +29,7 @@ void CloseBrickController::OnRemove(bool addEffect) {
   effect.transform().SetParent(&wall.transform(), false);
   effect.transform().setLocalScale({1, 1});
   effect.transform().setLocalPosition({});
-  if (auto* renderer = effect.GetComponent<engine::SpriteRenderer>()) renderer->color = gc->activeColor();
+  if (auto* renderer = effect.GetComponent<engine::SpriteRenderer>()) renderer->setColor(gc->activeColor());
   if (auto* base = effect.GetComponent<GameSuperObject>()) base->Reset();
 }
 

@@ -34,7 +34,7 @@ void DotController::OnUpdate() {
 }
 
 void DotController::UpdateColor() {
-  if (sr) sr->color = gc->dotColor();
+  if (sr) sr->setColor(gc->dotColor());
 }
 
 void DotController::OnFixedUpdate() {
@@ -68,7 +68,7 @@ void DotController::OnRemove(bool addEffect) {
   if (auto* base = effect.GetComponent<GameSuperObject>()) base->Reset();
   // A burst drawn as a picture (the ice's shards) breaks in the pickup's colour of the moment.
   if (auto* picture = effect.GetComponent<engine::SpriteRenderer>(); picture && sr)
-    picture->color = sr->color;
+    picture->setColor(sr->color());
   if (auto* particles = effect.GetComponent<engine::ParticleEmitter>()) {
     particles->colorOverLifetime.color = {gc->yellowColor, gc->activeColor()};
     particles->colorOverLifetime.alpha = {1, 1};
@@ -76,7 +76,7 @@ void DotController::OnRemove(bool addEffect) {
 }
 
 void DotController::ShowFrame(const std::vector<engine::Sprite>& frames, int index) {
-  if (sr && !frames.empty()) sr->sprite = frames[static_cast<std::size_t>(index) % frames.size()];
+  if (sr && !frames.empty()) sr->setSprite(frames[static_cast<std::size_t>(index) % frames.size()]);
 }
 
 void BuildDotTemplate(engine::GameObject& root) {

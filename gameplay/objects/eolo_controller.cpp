@@ -15,13 +15,13 @@ void EoloController::Start() {
 }
 
 void EoloController::Update() {
-  if (sr && gc) sr->color = gc->wallColor();
+  if (sr && gc) sr->setColor(gc->wallColor());
 }
 
 void BuildEolo(engine::GameObject& root) {
   root.setName("eolo");
-  root.AddComponent<engine::SpriteRenderer>(engine::LoadSprite("Sprites/Run/eolo")).sortingOrder =
-      kDecorOrder;
+  root.AddComponent<engine::SpriteRenderer>(engine::LoadSprite("Sprites/Run/eolo"))
+      .setSortingOrder(kDecorOrder);
   root.AddComponent<EoloController>();
   root.SetActive(false);
 }

@@ -27,7 +27,7 @@ void FishController::OnReset() {
   updateSpriteTimer = updateSpriteTimeout;
   if (spikes) spikes->SetActive(false);
   frozen = gc->IsPowerupActive(Powerup::Freeze);
-  if (sr) sr->color = gc->wallColor();
+  if (sr) sr->setColor(gc->wallColor());
   updateColorTimer = updateColorTimeout;
   RunContext::DoFishesShot.Unsubscribe(this, &FishController::DoShot);
   RunContext::DoFishesShot.Subscribe(this, &FishController::DoShot);
@@ -41,7 +41,7 @@ void FishController::DoShot() {
   }
   activeTimer = activeTime;
   activeSprites_ = &spritesAttack;
-  if (sr) sr->color = gc->greenColor;
+  if (sr) sr->setColor(gc->greenColor);
   frameIndex = 0;
   ShowFrame();
   updateSpriteTimer = updateSpriteTimeout;
@@ -82,7 +82,7 @@ void FishController::OnUpdate() {
     updateColorTimer -= deltaTime();
     if (updateColorTimer <= 0) {
       updateColorTimer += updateColorTimeout;
-      if (sr) sr->color = gc->wallColor();
+      if (sr) sr->setColor(gc->wallColor());
     }
   }
 }
@@ -99,7 +99,7 @@ void FishController::Advance() {
   } else if (--frameIndex < 0) {
     activeSprites_ = &sprites;
     frameIndex = 0;
-    if (sr) sr->color = gc->wallColor();
+    if (sr) sr->setColor(gc->wallColor());
     updateColorTimer = updateColorTimeout;
   }
   ShowFrame();
@@ -107,7 +107,7 @@ void FishController::Advance() {
 
 void FishController::ShowFrame() {
   if (sr && frameIndex < static_cast<int>(activeSprites_->size())) {
-    sr->sprite = (*activeSprites_)[static_cast<std::size_t>(frameIndex)];
+    sr->setSprite((*activeSprites_)[static_cast<std::size_t>(frameIndex)]);
   }
 }
 
@@ -130,7 +130,7 @@ void BuildFishTemplate(engine::GameObject& root) {
   AddTileCollider(root, kSolidLayer);
   engine::GameObject& spikes = root.AddChild("spikes");
   spikes.setTag("fishSpikes");
-  AddTileSprite(spikes, MazeSprite("fish_spikes"), kPickupOrder).color = engine::Color::Hex(0x46ff5a);
+  AddTileSprite(spikes, MazeSprite("fish_spikes"), kPickupOrder).setColor(engine::Color::Hex(0x46ff5a));
   AddTileCollider(spikes, 0, 1.5f);
   spikes.SetActive(false);
   fish.spikes = spikes;

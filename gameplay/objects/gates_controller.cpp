@@ -36,32 +36,32 @@ void GatesController::Update() {
     torchUpdateTimer += torchUpdateTime;
     spriteIndex = (spriteIndex + 1) % static_cast<int>(spritesTorch.size());
     const engine::Sprite& flame = spritesTorch[static_cast<std::size_t>(spriteIndex)];
-    if (srt1) srt1->sprite = flame;
-    if (srt2) srt2->sprite = flame;
+    if (srt1) srt1->setSprite(flame);
+    if (srt2) srt2->setSprite(flame);
   }
   if (!closeGates || gatesSpriteIndex + 1 >= static_cast<int>(sprites.size())) return;
   gatesUpdateTimer -= dt;
   if (gatesUpdateTimer <= 0) {
     gatesUpdateTimer += gatesUpdateTime;
     ++gatesSpriteIndex;
-    if (srg) srg->sprite = sprites[static_cast<std::size_t>(gatesSpriteIndex)];
+    if (srg) srg->setSprite(sprites[static_cast<std::size_t>(gatesSpriteIndex)]);
   }
 }
 
 void GatesController::Paint(engine::Color color) {
   for (auto* renderer : {srg.get(), srt1.get(), srt2.get()}) {
-    if (renderer) renderer->color = color;
+    if (renderer) renderer->setColor(color);
   }
 }
 
 void GatesController::setOpacity(float value) {
   opacity_ = value;
-  const engine::Color tint = srg ? srg->color : engine::Color::White();
+  const engine::Color tint = srg ? srg->color() : engine::Color::White();
   Paint(tint.WithAlpha(value));
 }
 
 void GatesController::setColor(engine::Color color) {
-  const float alpha = srg ? srg->color.a : opacity_;
+  const float alpha = srg ? srg->color().a : opacity_;
   Paint(color.WithAlpha(alpha));
 }
 
@@ -72,12 +72,12 @@ void BuildGates(engine::GameObject& root) {
   root.setName("gates");
   const auto frames = engine::LoadStrip("Sprites/Run/gates", 8);
   const auto flames = engine::LoadStrip("Sprites/Run/torch", 4);
-  root.AddComponent<engine::SpriteRenderer>(frames.empty() ? engine::Sprite{} : frames[0]).sortingOrder =
-      kGatesOrder;
+  root.AddComponent<engine::SpriteRenderer>(frames.empty() ? engine::Sprite{} : frames[0])
+      .setSortingOrder(kGatesOrder);
   auto addTorch = [&](float x) -> engine::GameObject& {
     engine::GameObject& torch = root.AddChild("torch");
-    torch.AddComponent<engine::SpriteRenderer>(flames.empty() ? engine::Sprite{} : flames[0]).sortingOrder =
-        kGatesOrder;
+    torch.AddComponent<engine::SpriteRenderer>(flames.empty() ? engine::Sprite{} : flames[0])
+        .setSortingOrder(kGatesOrder);
     torch.transform().setLocalPosition({x, 0});
     return torch;
   };

@@ -17,7 +17,7 @@ engine::ParticleEmitter& AddBurst(engine::GameObject& root, int count, float spe
   sparks.lifetime = {0.25f, 0.45f};
   sparks.speed = {speed * 0.4f, speed};
   sparks.size = 0.02f;
-  sparks.sortingOrder = kEffectOrder;
+  sparks.setSortingOrder(kEffectOrder);
   return sparks;
 }
 

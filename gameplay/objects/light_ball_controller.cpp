@@ -43,7 +43,7 @@ void LightBallController::OnReset() {
   initPosition = transform().localPosition();
   checkpoints.clear();
   ShowSet(_spritesIdle);
-  if (sr) sr->color = gc->wallColor();
+  if (sr) sr->setColor(gc->wallColor());
   updateColorTimer = updateColorTimeout;
   GameController::DoCheckpointChanged.Unsubscribe(this, &LightBallController::AddNewCheckpoint);
   GameController::DoCheckpointChanged.Subscribe(this, &LightBallController::AddNewCheckpoint);
@@ -82,7 +82,7 @@ void LightBallController::OnUpdate() {
         while (updateSpriteTimer <= 0) updateSpriteTimer += updateSpriteTimeout;
         if (!sprites->empty()) {
           spriteIndex = (spriteIndex + 1) % static_cast<int>(sprites->size());
-          if (sr) sr->sprite = (*sprites)[static_cast<std::size_t>(spriteIndex)];
+          if (sr) sr->setSprite((*sprites)[static_cast<std::size_t>(spriteIndex)]);
         }
       }
     }
@@ -90,7 +90,7 @@ void LightBallController::OnUpdate() {
   updateColorTimer -= deltaTime();
   if (updateColorTimer <= 0) {
     updateColorTimer += updateColorTimeout;
-    if (sr) sr->color = active ? gc->lavaColor() : gc->wallColor();
+    if (sr) sr->setColor(active ? gc->lavaColor() : gc->wallColor());
   }
 }
 
@@ -156,7 +156,7 @@ void LightBallController::ShowSet(const std::vector<engine::Sprite>& set) {
   sprites = &set;
   spriteIndex = 0;
   updateSpriteTimer = updateSpriteTimeout;
-  if (sr && !set.empty()) sr->sprite = set.front();
+  if (sr && !set.empty()) sr->setSprite(set.front());
 }
 
 void BuildLightBallTemplate(engine::GameObject& root) {

@@ -53,7 +53,7 @@ void MonkeyController::ShowSet(const std::vector<engine::Sprite>& set) {
   sprites = &set;
   spriteIndex = 0;
   spritesUpdateTime = spritesUpdateTimeInit;
-  if (sr && !set.empty()) sr->sprite = set.front();
+  if (sr && !set.empty()) sr->setSprite(set.front());
 }
 
 void MonkeyController::OnUpdate() {
@@ -103,7 +103,7 @@ void MonkeyController::OnUpdate() {
     while (spritesUpdateTime <= 0) spritesUpdateTime += spritesUpdateTimeInit;
     if (!sprites->empty()) {
       spriteIndex = (spriteIndex + 1) % static_cast<int>(sprites->size());
-      if (sr) sr->sprite = (*sprites)[static_cast<std::size_t>(spriteIndex)];
+      if (sr) sr->setSprite((*sprites)[static_cast<std::size_t>(spriteIndex)]);
     }
   }
 }
@@ -158,7 +158,7 @@ void BuildMonkeyTemplate(engine::GameObject& root) {
   auto& monkey = root.AddComponent<MonkeyController>();
   monkey._spritesIdle = MazeStrip("monkey", 2);
   monkey._spritesAttack = MazeStrip("monkey_throw", 2);
-  AddTileSprite(root, monkey._spritesIdle.front(), kEffectOrder).color = engine::Color::Hex(0xffab2e);
+  AddTileSprite(root, monkey._spritesIdle.front(), kEffectOrder).setColor(engine::Color::Hex(0xffab2e));
   monkey.rockTemplate = engine::Template(&BuildRockTemplate);
   monkey.moveInAudio = engine::LoadAudioClip("Audio/Run/monkey_call");
   monkey.moveOutAudio = engine::LoadAudioClip("Audio/Run/monkey_call");

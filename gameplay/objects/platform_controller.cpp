@@ -52,8 +52,8 @@ void PlatformController::OnReset() {
       brick->Reset();
       if (auto* renderer = object.GetComponent<engine::SpriteRenderer>()) {
         bricksRenderers.emplace_back(*renderer);
-        if (!sprites.empty()) renderer->sprite = sprites.front();
-        renderer->color = gc->wallColor();
+        if (!sprites.empty()) renderer->setSprite(sprites.front());
+        renderer->setColor(gc->wallColor());
       }
     }
   }
@@ -74,7 +74,7 @@ void PlatformController::OnUpdate() {
   if (updateColorTimer <= 0) {
     updateColorTimer += updateColorTimeout;
     for (const auto& renderer : bricksRenderers) {
-      if (renderer) renderer->color = gc->wallColor();
+      if (renderer) renderer->setColor(gc->wallColor());
     }
   }
   if (moveDelay > 0) {
@@ -156,7 +156,7 @@ void PlatformController::RemoveBricks() {
 void PlatformController::ShowFrame() {
   if (sprites.empty()) return;
   for (const auto& renderer : bricksRenderers) {
-    if (renderer) renderer->sprite = sprites[static_cast<std::size_t>(spriteIndex)];
+    if (renderer) renderer->setSprite(sprites[static_cast<std::size_t>(spriteIndex)]);
   }
 }
 

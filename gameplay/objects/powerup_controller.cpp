@@ -33,14 +33,14 @@ void PowerupController::OnUpdate() {
   pulse.transform().setLocalPosition({});
   if (auto* base = pulse.GetComponent<GameSuperObject>()) base->Reset();
   effectSprite = pulse.GetComponent<engine::SpriteRenderer>();
-  if (effectSprite && sr) effectSprite->color = sr->color;
+  if (effectSprite && sr) effectSprite->setColor(sr->color());
 }
 
 void PowerupController::UpdateColor() {
   CoinController::UpdateColor();
   if (engine::SpriteRenderer* pulse = effectSprite.get();
       pulse && sr && pulse->transform().parent() == &transform()) {
-    pulse->color = sr->color;
+    pulse->setColor(sr->color());
   }
 }
 

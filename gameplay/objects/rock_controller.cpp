@@ -40,7 +40,7 @@ void RockController::OnRemove(bool addEffect) {
 
 void BuildRockTemplate(engine::GameObject& root) {
   NameTile(root, "rock", "rock");
-  AddTileSprite(root, MazeSprite("rock"), kPickupOrder).color = engine::Color::Hex(0x46ff5a);
+  AddTileSprite(root, MazeSprite("rock"), kPickupOrder).setColor(engine::Color::Hex(0x46ff5a));
   AddTileCollider(root, kMissileLayer, 0.6f).setMoving(true);
   root.AddComponent<RockController>().destroyEffectTemplate = engine::Template(&BuildEnemyBurstTemplate);
 }

@@ -44,7 +44,7 @@ engine::Color RotorController::SpritesColor() const {
 }
 
 void RotorController::UpdateColor(engine::Color color) {
-  if (sr) sr->color = color;
+  if (sr) sr->setColor(color);
 }
 
 void RotorController::DoRotation() {

@@ -264,7 +264,7 @@ void SnakeController::OnFixedUpdate() {
     }
     const bool visible = !(b <= k * tileSize || b - w >= (k + 1) * tileSize);
     if (part.sr) part.sr->setEnabled(visible);
-    if (visible && part.sr) part.sr->sprite = BodySlice(k, b);
+    if (visible && part.sr) part.sr->setSprite(BodySlice(k, b));
     const float centre = (k + 0.5f) * tileSize;
     if (part.bc) part.bc->setEnabled(b - w <= centre && centre <= b);
   }

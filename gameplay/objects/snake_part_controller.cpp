@@ -18,7 +18,7 @@ void SnakePartController::OnAwake() {
 void SnakePartController::OnReset() {
   if (sr) sr->setEnabled(false);
   if (bc) bc->setEnabled(false);
-  if (sr && gc) sr->color = gc->greenColor;
+  if (sr && gc) sr->setColor(gc->greenColor);
   RemoveEdgeEffects();
   const float flip = direction.x != 0 ? direction.x : direction.y;
   transform().setLocalScale({flip, 1});
@@ -31,7 +31,7 @@ void SnakePartController::CheckFreeze() {
   const bool now = gc->IsPowerupActive(Powerup::Freeze);
   if (now == frozen) return;
   frozen = now;
-  if (sr) sr->color = frozen ? gc->freezeColor : gc->greenColor;
+  if (sr) sr->setColor(frozen ? gc->freezeColor : gc->greenColor);
   UpdateEdgePictures();
   for (engine::GameObject* dust : {leftParticleEffect.get(), rightParticleEffect.get()}) {
     auto* sparks = dust ? dust->GetComponent<engine::ParticleEmitter>() : nullptr;
@@ -57,11 +57,11 @@ void SnakePartController::UpdateEdgePictures() {
   if (!gc) return;
   if (engine::SpriteRenderer* left = leftSpriteEffectRenderer.get()) {
     left->setEnabled(!leftDustOnly_ && !frozen);
-    if (!leftDustOnly_) left->color = gc->wallColor();
+    if (!leftDustOnly_) left->setColor(gc->wallColor());
   }
   if (engine::SpriteRenderer* right = rightSpriteEffectRenderer.get()) {
     right->setEnabled(!frozen);
-    right->color = gc->wallColor();
+    right->setColor(gc->wallColor());
   }
 }
 
@@ -202,7 +202,7 @@ void BuildSnakeWallDamageEffectTemplate(engine::GameObject& root) {
   grit.direction = {-50, 50};
   grit.size = 0.015f;
   grit.maxParticles = 24;
-  grit.sortingOrder = kEffectOrder + 1;
+  grit.setSortingOrder(kEffectOrder + 1);
   root.AddComponent<SpriteEffect>().looped = true;
 }
 
@@ -215,7 +215,7 @@ void BuildSnakeDestroyEffectTemplate(engine::GameObject& root) {
   bits.lifetime = {0.3f, 0.5f};
   bits.speed = {0.3f, 0.7f};
   bits.size = 0.025f;
-  bits.sortingOrder = kEffectOrder + 1;
+  bits.setSortingOrder(kEffectOrder + 1);
   root.AddComponent<SpriteEffect>().destroyTimeAfterStart = 0.5f;
 }
 

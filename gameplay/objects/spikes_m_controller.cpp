@@ -28,7 +28,7 @@ void SpikesMController::OnReset() {
   spriteIndex = 0;
   updateSpriteTimer = preAttackTime;
   frozen = gc->IsPowerupActive(Powerup::Freeze);
-  if (sr) sr->color = frozen ? gc->freezeColor : gc->greenColor;
+  if (sr) sr->setColor(frozen ? gc->freezeColor : gc->greenColor);
   OrientAlong(transform(), direction, true);
   ShowFrame();
 }
@@ -36,7 +36,7 @@ void SpikesMController::OnReset() {
 void SpikesMController::OnUpdate() {
   if (const bool freeze = gc->IsPowerupActive(Powerup::Freeze); freeze != frozen) {
     frozen = freeze;
-    if (sr) sr->color = frozen ? gc->freezeColor : gc->greenColor;
+    if (sr) sr->setColor(frozen ? gc->freezeColor : gc->greenColor);
     return;
   }
   if (frozen) return;
@@ -72,7 +72,7 @@ void SpikesMController::OnRemove(bool addEffect) {
 
 void SpikesMController::ShowFrame() {
   if (sr && spriteIndex < static_cast<int>(sprites.size())) {
-    sr->sprite = sprites[static_cast<std::size_t>(spriteIndex)];
+    sr->setSprite(sprites[static_cast<std::size_t>(spriteIndex)]);
   }
 }
 

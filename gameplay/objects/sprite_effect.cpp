@@ -67,7 +67,7 @@ void SpriteEffect::OnReset() {
   destroyTimer = destroyTimeAfterStart;
   if (sr) {
     sr->setEnabled(true);
-    if (!sprites.empty()) sr->sprite = sprites.front();
+    if (!sprites.empty()) sr->setSprite(sprites.front());
   } else if (image && !sprites.empty()) {
     ShowOnImage(0);
   }
@@ -105,7 +105,7 @@ void SpriteEffect::OnUpdate() {
     if (sr) sr->setEnabled(false);
     return;
   }
-  if (sr) sr->sprite = sprites[static_cast<std::size_t>(frameIndex)];
+  if (sr) sr->setSprite(sprites[static_cast<std::size_t>(frameIndex)]);
 }
 
 namespace {
@@ -119,7 +119,7 @@ void AddSparks(engine::GameObject& root, int count, float speed) {
   sparks.lifetime = {0.2f, 0.35f};
   sparks.speed = {speed * 0.5f, speed};
   sparks.size = 0.02f;
-  sparks.sortingOrder = kEffectOrder;
+  sparks.setSortingOrder(kEffectOrder);
 }
 
 }  // namespace

@@ -15,16 +15,16 @@ void TeethController::OnAwake() {
 void TeethController::OnReset() {
   transform().setLocalScale({direction.x, 1});
   spriteIndex = 0;
-  if (sr && !sprites.empty()) sr->sprite = sprites.front();
+  if (sr && !sprites.empty()) sr->setSprite(sprites.front());
   updateSpriteTimer = updateSpriteTimeout;
   frozen = gc->IsPowerupActive(Powerup::Freeze);
-  if (sr) sr->color = frozen ? gc->freezeColor : gc->greenColor;
+  if (sr) sr->setColor(frozen ? gc->freezeColor : gc->greenColor);
 }
 
 void TeethController::OnUpdate() {
   if (const bool freeze = gc->IsPowerupActive(Powerup::Freeze); freeze != frozen) {
     frozen = freeze;
-    if (sr) sr->color = frozen ? gc->freezeColor : gc->greenColor;
+    if (sr) sr->setColor(frozen ? gc->freezeColor : gc->greenColor);
   }
   if (frozen) return;
   updateSpriteTimer -= deltaTime();
@@ -32,7 +32,7 @@ void TeethController::OnUpdate() {
     updateSpriteTimer += updateSpriteTimeout;
     if (sprites.empty()) return;
     spriteIndex = (spriteIndex + 1) % static_cast<int>(sprites.size());
-    if (sr) sr->sprite = sprites[static_cast<std::size_t>(spriteIndex)];
+    if (sr) sr->setSprite(sprites[static_cast<std::size_t>(spriteIndex)]);
   }
 }
 

@@ -28,7 +28,7 @@ void NameTile(engine::GameObject& root, std::string_view name, std::string_view 
 
 engine::SpriteRenderer& AddTileSprite(engine::GameObject& object, const engine::Sprite& sprite, int order) {
   auto& renderer = object.AddComponent<engine::SpriteRenderer>(sprite);
-  renderer.sortingOrder = order;
+  renderer.setSortingOrder(order);
   return renderer;
 }
 

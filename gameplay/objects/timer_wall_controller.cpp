@@ -22,7 +22,7 @@ void TimerWallController::OnAwake() {
 
 void TimerWallController::ShowPassable() {
   spriteIndex = 0;
-  if (sr && !sprites.empty()) sr->sprite = sprites[0];
+  if (sr && !sprites.empty()) sr->setSprite(sprites[0]);
   UpdateColor();
   updateSpriteTimer = updateSpriteTimeout;
 }
@@ -35,13 +35,13 @@ void TimerWallController::OnReset() {
 void TimerWallController::ActivateWall() {
   updateColorTimer = updateColorTimeout;
   activeTimer = activeTime;
-  if (sr) sr->sprite = spriteIdle;
+  if (sr) sr->setSprite(spriteIdle);
   UpdateColor();
   Play(openAudio);
 }
 
 void TimerWallController::UpdateColor() {
-  if (sr && gc) sr->color = Activated() ? gc->wallColor() : gc->dotColor();
+  if (sr && gc) sr->setColor(Activated() ? gc->wallColor() : gc->dotColor());
 }
 
 void TimerWallController::OnUpdate() {
@@ -61,7 +61,7 @@ void TimerWallController::OnUpdate() {
     if (updateSpriteTimer <= 0 && !sprites.empty()) {
       updateSpriteTimer += updateSpriteTimeout;
       spriteIndex = (spriteIndex + 1) % static_cast<int>(sprites.size());
-      if (sr) sr->sprite = sprites[static_cast<std::size_t>(spriteIndex)];
+      if (sr) sr->setSprite(sprites[static_cast<std::size_t>(spriteIndex)]);
     }
   }
   updateColorTimer -= deltaTime();

@@ -73,9 +73,9 @@ engine::Color WallController::SpritesColor() const {
 
 void WallController::UpdateColor(engine::Color sColor) {
   for (const auto* quarter : {&srtl, &srtr, &srdl, &srdr}) {
-    if (engine::SpriteRenderer* renderer = quarter->get()) renderer->color = sColor;
+    if (engine::SpriteRenderer* renderer = quarter->get()) renderer->setColor(sColor);
   }
-  if (engine::SpriteRenderer* own = ownRenderer_.get()) own->color = sColor;
+  if (engine::SpriteRenderer* own = ownRenderer_.get()) own->setColor(sColor);
 }
 
 void WallController::SetQuartersShown(bool shown) {
@@ -113,7 +113,7 @@ void WallController::PickQuarterSprites() {
         sprite = Entry(spritesFill, static_cast<std::size_t>(q));
         break;
     }
-    if (sprite) renderer->sprite = *sprite;
+    if (sprite) renderer->setSprite(*sprite);
   }
 }
 
@@ -149,7 +149,7 @@ void BuildQuarteredWall(engine::GameObject& root, std::string_view name, std::st
     engine::GameObject& quarter = root.AddChild(quarterName);
     quarter.transform().setLocalPosition(offset);
     // Walls rarely change between frames, so a renderer without a GPU keeps them painted.
-    AddTileSprite(quarter, sprite, kWallOrder).isStatic = true;
+    AddTileSprite(quarter, sprite, kWallOrder).setStatic(true);
     return engine::Handle<engine::GameObject>(quarter);
   };
   const float o = kQuarterOffset;

@@ -27,7 +27,7 @@ void WindParticleController::OnReset() {
   scaleDirection = 1;
   scaleMax = engine::Service<engine::Random>().Range(10.0f, 20.0f);
   transform().setLocalScale(pScale);
-  if (sr) sr->color = pColor;
+  if (sr) sr->setColor(pColor);
 }
 
 void WindParticleController::OnFixedUpdate() {
@@ -42,14 +42,14 @@ void WindParticleController::OnFixedUpdate() {
   }
   transform().setLocalScale(pScale);
   transform().setLocalPosition(transform().localPosition() + engine::Vec2{0, dt * speed * directionY});
-  if (sr) sr->color = pColor;
+  if (sr) sr->setColor(pColor);
   if (scaleDirection < 0 && pColor.a <= 0) RemoveWithEffect(false);
 }
 
 void BuildWindParticleTemplate(engine::GameObject& root) {
   root.setName("wind streak");
   engine::Sprite pixel = engine::LoadSprite("Sprites/Run/wind_streak");
-  root.AddComponent<engine::SpriteRenderer>(pixel).sortingOrder = kWindOrder;
+  root.AddComponent<engine::SpriteRenderer>(pixel).setSortingOrder(kWindOrder);
   root.AddComponent<WindParticleController>();
 }
 

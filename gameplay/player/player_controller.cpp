@@ -239,7 +239,7 @@ void PlayerController::AddLandingEffect() {
   if (!effect) return;
   effect->transform().setLocalRotation(transform().localRotation());
   if (auto* picture = effect->GetComponentInChildren<engine::SpriteRenderer>()) {
-    picture->color = gc() ? gc()->activeColor() : engine::Color::White();
+    picture->setColor(gc() ? gc()->activeColor() : engine::Color::White());
   }
 }
 
@@ -402,8 +402,8 @@ void PlayerController::Update() {
     if (playNewZoneLandingTimeOut_ <= 0) Play(newZoneEndAudio);
   }
   if (srShield_ && driver) {
-    srShield_->color = driver->dotColor();
-    if (pSkin_ && pSkin_->sr()) pSkin_->sr()->color = driver->dotColor().WithAlpha(pSkin_->sr()->color.a);
+    srShield_->setColor(driver->dotColor());
+    if (pSkin_ && pSkin_->sr()) pSkin_->sr()->setColor(driver->dotColor().WithAlpha(pSkin_->sr()->color().a));
   }
   for (auto [pitch, delay] :
        {std::pair{&coinPitch_, &coinPitchDelay_}, std::pair{&dotPitch_, &dotPitchDelay_},

@@ -285,7 +285,7 @@ void PlayerController::SetShieldActive(bool isActive) {
     WorldObjects::ReturnWithoutEffect(*shield_);
     shield_ = nullptr;
     srShield_ = nullptr;
-    if (pSkin_ && pSkin_->sr()) pSkin_->sr()->color = mainColor.WithAlpha(pSkin_->sr()->color.a);
+    if (pSkin_ && pSkin_->sr()) pSkin_->sr()->setColor(mainColor.WithAlpha(pSkin_->sr()->color().a));
   }
 }
 

@@ -28,16 +28,16 @@ void PlayerController::CreateSkin() {
   pSkin_ = skin.GetComponent<PlayerSkin>();
   if (!pSkin_) return;
   pSkin_->animationRate = 10;
-  if (pSkin_->sr()) pSkin_->sr()->color = mainColor;
+  if (pSkin_->sr()) pSkin_->sr()->setColor(mainColor);
 }
 
 float PlayerController::opacity() const {
   PlayerSkin* skin = pSkin_.get();
-  return skin && skin->sr() ? skin->sr()->color.a : 1;
+  return skin && skin->sr() ? skin->sr()->color().a : 1;
 }
 
 void PlayerController::UpdateOpacity(float a) {
-  if (pSkin_ && pSkin_->sr()) pSkin_->sr()->color = pSkin_->sr()->color.WithAlpha(a);
+  if (pSkin_ && pSkin_->sr()) pSkin_->sr()->setColor(pSkin_->sr()->color().WithAlpha(a));
 }
 
 void PlayerController::FadeTo(float opacityTarget, float time) {
@@ -76,7 +76,7 @@ void PlayerController::UpdateBlink() {
         Easing::easeInOut);
     pColor_ = pColorAnimationTargetColor_ - pColorAnimationDeltaColor_ * e;
   }
-  if (pSkin_ && pSkin_->sr()) pSkin_->sr()->color = pColor_.WithAlpha(pSkin_->sr()->color.a);
+  if (pSkin_ && pSkin_->sr()) pSkin_->sr()->setColor(pColor_.WithAlpha(pSkin_->sr()->color().a));
 }
 
 void PlayerController::UpdateLook() {

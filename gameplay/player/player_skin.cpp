@@ -41,7 +41,7 @@ const PlayerSkin::Frames* PlayerSkin::FramesOf(PlayerState s) const {
 
 void PlayerSkin::Show(int index) {
   if (!sprites_ || sprites_->empty() || !sr()) return;
-  sr()->sprite = (*sprites_)[static_cast<std::size_t>(index) % sprites_->size()];
+  sr()->setSprite((*sprites_)[static_cast<std::size_t>(index) % sprites_->size()]);
 }
 
 void PlayerSkin::UpdatePlayerState(PlayerState s) {

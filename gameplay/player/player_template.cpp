@@ -31,7 +31,7 @@ constexpr std::array<std::string_view, 15> kMaskSprites{"travelboy", "cyclop", "
 engine::GameObject& NewSkin(std::string_view mask) {
   engine::GameObject& root = engine::NewTemplate("skin");
   auto& picture = root.AddComponent<engine::SpriteRenderer>();
-  picture.sortingOrder = kPlayerSortingOrder;
+  picture.setSortingOrder(kPlayerSortingOrder);
   const auto frames = engine::LoadStrip("Sprites/Run/mask_" + std::string(mask), kMaskFrames);
   auto& skin = root.AddComponent<PlayerSkin>();
   if (frames.size() == kMaskFrames) {
@@ -40,7 +40,7 @@ engine::GameObject& NewSkin(std::string_view mask) {
     skin.spritesRun = {frames[6], frames[7], frames[0], frames[1], frames[2], frames[3]};
     skin.spritesJump = {frames[4], frames[5]};
     skin.spritesLongJump = skin.spritesJump;
-    picture.sprite = frames[0];
+    picture.setSprite(frames[0]);
   }
   return root;
 }
@@ -55,7 +55,7 @@ engine::GameObject& NewTrail() {
     engine::Sprite sprite = engine::LoadSprite(path);
     sprite.pivot = {0.5f, 1};
     auto& picture = piece.AddComponent<engine::SpriteRenderer>(sprite);
-    picture.sortingOrder = kPlayerSortingOrder - 1;
+    picture.setSortingOrder(kPlayerSortingOrder - 1);
     return piece.transform();
   };
   trail.edgesTransform = addPiece("edges", "Sprites/Run/trail_edges");
@@ -67,7 +67,7 @@ engine::GameObject& NewShield() {
   engine::GameObject& root = engine::NewTemplate("shield");
   root.AddComponent<GameSuperObject>();
   auto& picture = root.AddComponent<engine::SpriteRenderer>();
-  picture.sortingOrder = kPlayerSortingOrder + 1;
+  picture.setSortingOrder(kPlayerSortingOrder + 1);
   auto& animator = root.AddComponent<engine::Animator>();
   animator.states = {
       {.name = "glint", .frames = engine::LoadStrip("Sprites/Run/shield", 4), .frameRate = 10}};
@@ -80,7 +80,7 @@ engine::GameObject& NewEffect(std::string_view name, std::string_view spritePath
                               float frameRate) {
   engine::GameObject& root = engine::NewTemplate(name);
   auto& picture = root.AddComponent<engine::SpriteRenderer>();
-  picture.sortingOrder = kPlayerSortingOrder + 2;
+  picture.setSortingOrder(kPlayerSortingOrder + 2);
   auto& effect = root.AddComponent<SpriteEffect>();
   effect.sprites = engine::LoadStrip(spritePath, frameCount);
   effect.animationRate = frameRate;

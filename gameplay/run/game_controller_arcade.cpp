@@ -343,7 +343,7 @@ void GameController::CreateBonusZone(engine::GameObject& door) {
       eolo->SetActive(true);
       eolo->transform().setLocalPosition({alignCameraXTarget_, baseY + kEoloAboveTiles * tileSize_});
       if (auto* picture = eolo->GetComponentInChildren<engine::SpriteRenderer>())
-        picture->color = activeColor();
+        picture->setColor(activeColor());
     }
     if (playerController) playerController->setRunning(true);
     const float cameraY = cTransform_ ? cTransform_->localPosition().y : 0;

@@ -193,14 +193,14 @@ engine::Routine GameController::BlinkGame(bool shortBlinc, engine::Color blinkCo
   const engine::Handle<engine::SpriteRenderer> bg = imageGameBg;
   for (int k = shortBlinc ? 1 : 3; k >= 1; --k) {
     const float rate = shortBlinc ? 5.0f : static_cast<float>(k) * 3;
-    bg->color = blinkColor;
-    while (Brightness(bg->color) > kNearlyBlack) {
+    bg->setColor(blinkColor);
+    while (Brightness(bg->color()) > kNearlyBlack) {
       co_await engine::NextFrame();
       if (!bg) co_return;
-      bg->color = engine::Lerp(bg->color, engine::Color::Black(), deltaTime() * rate);
+      bg->setColor(engine::Lerp(bg->color(), engine::Color::Black(), deltaTime() * rate));
     }
   }
-  bg->color = engine::Color::Black();
+  bg->setColor(engine::Color::Black());
 }
 
 }  // namespace game

@@ -36,7 +36,7 @@ constexpr float kSurfaceTile = 0.24f;  // one frame of the surface strip
 engine::SpriteRenderer& AddPicture(GameObject& parent, std::string_view name, const engine::Sprite& sprite,
                                    int order) {
   auto& picture = parent.AddChild(name).AddComponent<engine::SpriteRenderer>(sprite);
-  picture.sortingOrder = order;
+  picture.setSortingOrder(order);
   return picture;
 }
 
@@ -71,7 +71,7 @@ void BuildGameLayer(GameObject& root) {
 
   engine::Sprite pixel = engine::LoadSprite("Sprites/Run/wind_streak");
   auto& background = AddPicture(root, "background", pixel, kBackgroundOrder);
-  background.color = Color::Black();
+  background.setColor(Color::Black());
   background.transform().setLocalScale({400, 400});
   driver.imageGameBg = background;
 
@@ -91,8 +91,8 @@ void BuildGameLayer(GameObject& root) {
   marker.AddComponent<engine::BoxCollider>(engine::Vec2{0.1f, 0.1f});
   auto& markerPicture =
       marker.AddComponent<engine::SpriteRenderer>(engine::LoadSprite("Sprites/Run/checkpoint"));
-  markerPicture.sortingOrder = kMarkerOrder;
-  markerPicture.color = Color::White().WithAlpha(0.5f);
+  markerPicture.setSortingOrder(kMarkerOrder);
+  markerPicture.setColor(Color::White().WithAlpha(0.5f));
   driver.playerPrevState = marker.AddComponent<PlayerPrevStateController>();
   marker.SetActive(false);
 

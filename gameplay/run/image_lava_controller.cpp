@@ -16,7 +16,7 @@ void Show(engine::Transform& node, bool shown) {
 }
 
 void Tint(engine::Transform& node, engine::Color color) {
-  if (auto* picture = node.gameObject().GetComponent<engine::SpriteRenderer>()) picture->color = color;
+  if (auto* picture = node.gameObject().GetComponent<engine::SpriteRenderer>()) picture->setColor(color);
   for (engine::Transform* child : node.children()) Tint(*child, color);
 }
 

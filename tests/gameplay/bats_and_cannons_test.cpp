@@ -115,17 +115,17 @@ TEST_F(BatTest, FreezeStopsABatWhereItIsAndKeepsItsRest) {
   sim.Run(1.0);
   EXPECT_EQ(bat.transform().localPosition(), stoppedAt);
   EXPECT_EQ(bat.spriteIndex, frame);
-  EXPECT_EQ(bat.GetComponent<engine::SpriteRenderer>()->color, run->freezeColor);
+  EXPECT_EQ(bat.GetComponent<engine::SpriteRenderer>()->color(), run->freezeColor);
   SetPowerup(Powerup::Freeze, 0);
   sim.Run(0.3);
   EXPECT_GT(bat.transform().localPosition().x, stoppedAt.x);
-  EXPECT_NE(bat.GetComponent<engine::SpriteRenderer>()->color, run->freezeColor);
+  EXPECT_NE(bat.GetComponent<engine::SpriteRenderer>()->color(), run->freezeColor);
 }
 
 TEST_F(BatTest, ABatPlacedUnderFreezeShowsTheFreezeColourAndStays) {
   SetPowerup(Powerup::Freeze, 100);
   BatController& bat = Bat(2, 0, {1, 0});
-  EXPECT_EQ(bat.GetComponent<engine::SpriteRenderer>()->color, run->freezeColor);
+  EXPECT_EQ(bat.GetComponent<engine::SpriteRenderer>()->color(), run->freezeColor);
   sim.Run(0.5);
   EXPECT_EQ(bat.transform().localPosition(), At(2, 0));
 }
@@ -228,11 +228,11 @@ TEST_F(CannonTest, AVolleyFiresFromTheTileInFrontAtEighteenAndAHalfTilesASecond)
   ASSERT_EQ(Live<BulletController>().size(), 1u);
   BulletController& bullet = *Live<BulletController>().front();
   EXPECT_NEAR(bullet.transform().localPosition().x, kTile, 0.05f);
-  EXPECT_EQ(cannon.GetComponent<engine::SpriteRenderer>()->color, run->greenColor) << "the firing frame";
+  EXPECT_EQ(cannon.GetComponent<engine::SpriteRenderer>()->color(), run->greenColor) << "the firing frame";
   const float x0 = bullet.transform().localPosition().x;
   sim.Run(0.5);
   EXPECT_NEAR((bullet.transform().localPosition().x - x0) / 0.5f, 2.22f, 0.1f);
-  EXPECT_NE(cannon.GetComponent<engine::SpriteRenderer>()->color, run->greenColor) << "idle again";
+  EXPECT_NE(cannon.GetComponent<engine::SpriteRenderer>()->color(), run->greenColor) << "idle again";
 }
 
 TEST_F(CannonTest, VolleysComeEvery1_1SecondsOnlyWhileTheLavaRisesAndFreezeIsOff) {

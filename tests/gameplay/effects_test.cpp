@@ -310,12 +310,12 @@ TEST_F(GatesTest, TorchesFlickerAndGatesCloseOnceToTheirLastFrame) {
 }
 
 TEST_F(GatesTest, ColourKeepsTheFaintAlphaAndOpacityKeepsTheColour) {
-  for (auto* picture : Pictures()) EXPECT_EQ(picture->color, Color::White().WithAlpha(70.0f / 255));
+  for (auto* picture : Pictures()) EXPECT_EQ(picture->color(), Color::White().WithAlpha(70.0f / 255));
   const Color red = Color::Hex(0xf0382b);
   gates->setColor(red);
-  for (auto* picture : Pictures()) EXPECT_EQ(picture->color, red.WithAlpha(70.0f / 255));
+  for (auto* picture : Pictures()) EXPECT_EQ(picture->color(), red.WithAlpha(70.0f / 255));
   gates->setOpacity(1);
-  for (auto* picture : Pictures()) EXPECT_EQ(picture->color, red);
+  for (auto* picture : Pictures()) EXPECT_EQ(picture->color(), red);
   EXPECT_EQ(gates->opacity(), 1);
 }
 

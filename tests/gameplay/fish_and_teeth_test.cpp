@@ -132,11 +132,11 @@ TEST_F(TeethTest, UnderFreezeTheJawsStandStillInTheFreezeColour) {
   TeethController& teeth = Teeth({1, 1});
   sim.Run(0.5);
   EXPECT_EQ(teeth.spriteIndex, 0);
-  EXPECT_EQ(teeth.GetComponent<engine::SpriteRenderer>()->color, run->freezeColor);
+  EXPECT_EQ(teeth.GetComponent<engine::SpriteRenderer>()->color(), run->freezeColor);
   SetPowerup(Powerup::Freeze, 0);
   sim.Run(0.12);
   EXPECT_NE(teeth.spriteIndex, 0);
-  EXPECT_EQ(teeth.GetComponent<engine::SpriteRenderer>()->color, run->greenColor);
+  EXPECT_EQ(teeth.GetComponent<engine::SpriteRenderer>()->color(), run->greenColor);
 }
 
 }  // namespace

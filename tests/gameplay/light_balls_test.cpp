@@ -132,7 +132,7 @@ TEST_F(LightBallTest, FreezeNeitherStopsNorRecoloursIt) {
   Release();
   SetPowerup(Powerup::Freeze, 100);
   ASSERT_TRUE(sim.RunUntil([&] { return ball->checkpointIndex == 1; }, 3));
-  EXPECT_NE(ball->GetComponent<engine::SpriteRenderer>()->color, run->freezeColor);
+  EXPECT_NE(ball->GetComponent<engine::SpriteRenderer>()->color(), run->freezeColor);
 }
 
 TEST_F(LightBallTest, ATriggerWithoutItsBallReleasesNothing) {

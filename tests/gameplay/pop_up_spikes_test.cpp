@@ -123,7 +123,7 @@ TEST_F(PopUpSpikesTest, FreezeHoldsTheCycleAndATouchThenBreaksTheSpike) {
   sim.Run(2.0);
   EXPECT_FALSE(spike.removed()) << "the cycle stands still";
   EXPECT_EQ(spike.spriteIndex, 2);
-  EXPECT_EQ(spike.GetComponent<engine::SpriteRenderer>()->color, run->freezeColor);
+  EXPECT_EQ(spike.GetComponent<engine::SpriteRenderer>()->color(), run->freezeColor);
   WorldObjects::RemoveWithEffect(spike.gameObject());
   EXPECT_TRUE(spike.removed());
   EXPECT_TRUE(side.boxCollider->enabled());

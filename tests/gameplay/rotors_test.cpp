@@ -90,7 +90,7 @@ TEST_F(RotorTest, TurnsLast0_12SecondsInYellowEvery2_1Seconds) {
     }
     if (turning && t - starts.back() > 0.05) {
       yellow =
-          yellow && rotor.iconTransform->GetComponent<engine::SpriteRenderer>()->color == run->yellowColor;
+          yellow && rotor.iconTransform->GetComponent<engine::SpriteRenderer>()->color() == run->yellowColor;
     }
   }
   ASSERT_GE(starts.size(), 2u);

@@ -209,7 +209,7 @@ TEST_F(SnakeTest, TheWarningIsGritWithoutTheTornBrick) {
   RunTo(1.2);  // the head has burst through
   EXPECT_TRUE(opening.leftSpriteEffectRenderer->enabled());
   // Tinted as the walls, whose colour has moved on by at most a tenth of a second since.
-  const engine::Color tint = opening.leftSpriteEffectRenderer->color;
+  const engine::Color tint = opening.leftSpriteEffectRenderer->color();
   const engine::Color wall = run->wallColor();
   EXPECT_NEAR(tint.r, wall.r, 0.1);
   EXPECT_NEAR(tint.g, wall.g, 0.1);
@@ -365,7 +365,7 @@ TEST_F(SnakeTest, EachOpeningShowsThePartOfTheBodyInItAndItSlides) {
         pathBefore[p] = -1;
         continue;
       }
-      const engine::Sprite& slice = parts[p].sr->sprite;
+      const engine::Sprite& slice = parts[p].sr->sprite();
       const float headIn = kPixels * (snake->path - parts[p].offset * kTile);  // px past the near edge
       const float tailIn = headIn - kPixels * snake->sWidth;
       if (inWindow(headIn)) {
@@ -423,11 +423,11 @@ TEST_F(SnakeTest, FreezeStopsTheCrawlAndItGoesOnAfterwards) {
   SetPowerup(Powerup::Freeze, 10);
   RunTo(1.8);
   EXPECT_FLOAT_EQ(snake->path, path);
-  EXPECT_EQ(snake->snakeParts[0].sr->color, run->freezeColor);
+  EXPECT_EQ(snake->snakeParts[0].sr->color(), run->freezeColor);
   SetPowerup(Powerup::Freeze, 0);
   RunTo(2.0);
   EXPECT_GT(snake->path, path);
-  EXPECT_EQ(snake->snakeParts[0].sr->color, run->greenColor);
+  EXPECT_EQ(snake->snakeParts[0].sr->color(), run->greenColor);
 }
 
 TEST_F(SnakeTest, APlayerFarAboveLeavesTheSnakeBehind) {

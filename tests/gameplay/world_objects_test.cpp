@@ -165,11 +165,11 @@ INSTANTIATE_TEST_SUITE_P(Masks, WallPieceTest,
 TEST_F(WorldObjectTest, WallsFollowTheWallColourAndShowTheLavaColourForASnake) {
   auto& wall = Place<WallController>(&BuildWallTemplate<1>);
   auto recent = RecentColours(0.9, &RunContext::wallColor);
-  EXPECT_THAT(recent, testing::Contains(wall.srtl->color));
-  EXPECT_EQ(wall.srdr->color, wall.srtl->color);
+  EXPECT_THAT(recent, testing::Contains(wall.srtl->color()));
+  EXPECT_EQ(wall.srdr->color(), wall.srtl->color());
   wall.snakeExit = true;
   recent = RecentColours(0.3, &RunContext::lavaColor);
-  EXPECT_THAT(recent, testing::Contains(wall.srtl->color));
+  EXPECT_THAT(recent, testing::Contains(wall.srtl->color()));
 }
 
 TEST_F(WorldObjectTest, SpikesKeepTheGreenOfTheMomentTheyArePlaced) {
@@ -177,7 +177,7 @@ TEST_F(WorldObjectTest, SpikesKeepTheGreenOfTheMomentTheyArePlaced) {
   auto& spikes = Place<SpikesController>(&BuildSpikesTemplate);
   run->greenColor = Color::Hex(0x008000);
   sim.Run(0.5);
-  EXPECT_EQ(spikes.GetComponent<engine::SpriteRenderer>()->color, Color::Hex(0x00ff00));
+  EXPECT_EQ(spikes.GetComponent<engine::SpriteRenderer>()->color(), Color::Hex(0x00ff00));
 }
 
 TEST_F(WorldObjectTest, ASpikeTrapShowsTriggersOnlyOnItsOpenSidesAndFreezes) {
@@ -190,10 +190,10 @@ TEST_F(WorldObjectTest, ASpikeTrapShowsTriggersOnlyOnItsOpenSidesAndFreezes) {
 
   SetPowerup(Powerup::Freeze, 5);
   sim.Run(0.12);
-  ExpectNear(trap.GetComponent<engine::SpriteRenderer>()->color, run->freezeColor);
+  ExpectNear(trap.GetComponent<engine::SpriteRenderer>()->color(), run->freezeColor);
   SetPowerup(Powerup::Freeze, 0);
   const auto recent = RecentColours(0.3, &RunContext::mSpikesColor);
-  EXPECT_THAT(recent, testing::Contains(trap.GetComponent<engine::SpriteRenderer>()->color));
+  EXPECT_THAT(recent, testing::Contains(trap.GetComponent<engine::SpriteRenderer>()->color()));
 }
 
 TEST_F(WorldObjectTest, ATimerWallTurnsSolidAndStaysSoWhileThePlayerClingsToIt) {
@@ -210,7 +210,7 @@ TEST_F(WorldObjectTest, ATimerWallTurnsSolidAndStaysSoWhileThePlayerClingsToIt) 
   sim.Step(2);
   EXPECT_FALSE(wall.Activated());
   const auto recent = RecentColours(0.3, &RunContext::dotColor);
-  EXPECT_THAT(recent, testing::Contains(wall.sr->color));
+  EXPECT_THAT(recent, testing::Contains(wall.sr->color()));
 }
 
 // ---- Pickups ----
@@ -350,23 +350,23 @@ class PickupColourTest : public WorldObjectTest, public testing::WithParamInterf
 TEST_P(PickupColourTest, TakesTheRunsDotColourOnAGreyPicture) {
   auto& pickup = Place<DotController>(GetParam().build);
   ASSERT_NE(pickup.sr.get(), nullptr);
-  EXPECT_EQ(pickup.sr->color, run->dotColor()) << "from its reset on";
+  EXPECT_EQ(pickup.sr->color(), run->dotColor()) << "from its reset on";
   std::vector<Color> shown;
   for (int i = 0; i < 3; ++i) {
     const std::vector<Color> recent = RecentColours(0.15, &RunContext::dotColor);
-    EXPECT_THAT(recent, testing::Contains(pickup.sr->color)) << i;
-    shown.push_back(pickup.sr->color);
+    EXPECT_THAT(recent, testing::Contains(pickup.sr->color())) << i;
+    shown.push_back(pickup.sr->color());
   }
   EXPECT_NE(shown.front(), shown.back()) << "it follows the colour as it changes";
 
-  ExpectGrey(pickup.sr->sprite);
+  ExpectGrey(pickup.sr->sprite());
 }
 
 // The ice's shards break in the block's colour of the moment.
 TEST_F(WorldObjectTest, IceBreaksInItsOwnColour) {
   auto& ice = Place<IceController>(&BuildIceTemplate);
   sim.Run(0.35);
-  const Color colour = ice.sr->color;
+  const Color colour = ice.sr->color();
   ice.RemoveWithEffect(true);
   engine::SpriteRenderer* shards = nullptr;
   for (engine::Transform* child : loader->transform().children()) {
@@ -374,8 +374,8 @@ TEST_F(WorldObjectTest, IceBreaksInItsOwnColour) {
       shards = child->gameObject().GetComponent<engine::SpriteRenderer>();
   }
   ASSERT_NE(shards, nullptr);
-  EXPECT_EQ(shards->color, colour);
-  ExpectGrey(shards->sprite);
+  EXPECT_EQ(shards->color(), colour);
+  ExpectGrey(shards->sprite());
 }
 
 INSTANTIATE_TEST_SUITE_P(Family, PickupColourTest, testing::ValuesIn(PickupColourTest::Cases()),
@@ -410,7 +410,7 @@ TEST_F(PickupPictureTest, EachPickupShowsItsTintOnScreen) {
   for (std::size_t i = 0; i < placed.size(); ++i) {
     SCOPED_TRACE(cases[i].name);
     const auto* renderer = placed[i]->GetComponent<engine::SpriteRenderer>();
-    const Color tint = renderer->color;
+    const Color tint = renderer->color();
     const auto channel = [](float c) { return static_cast<int>(std::lround(c * 255)); };
     const engine::Vec2 centre = placed[i]->transform().position();
     const engine::Vec2 low = camera->WorldToScreenPoint(centre - engine::Vec2{t, t} / 2);

@@ -22,13 +22,13 @@ class BackdropTest : public testing::Test, public test::Stage {
     camera.backgroundColor = Color::Hex(0x102030);
     for (int i = 0; i < 12; ++i) {
       SpriteRenderer& wall = Show(tile, Vec2{(i % 4 - 1.5f) * 0.04f, (i / 4 - 1.0f) * 0.04f});
-      wall.color = Color::Hex(0xff8040).WithAlpha(i % 3 ? 1.0f : 0.6f);
-      wall.sortingOrder = 10;
-      wall.isStatic = true;
+      wall.setColor(Color::Hex(0xff8040).WithAlpha(i % 3 ? 1.0f : 0.6f));
+      wall.setSortingOrder(10);
+      wall.setStatic(true);
       walls.push_back(&wall);
     }
-    mover.sortingOrder = 20;
-    mover.color = Color::Hex(0x40ff80).WithAlpha(0.7f);
+    mover.setSortingOrder(20);
+    mover.setColor(Color::Hex(0x40ff80).WithAlpha(0.7f));
     score.setText("1234");
     score.setFontSize(6);
   }
@@ -38,11 +38,11 @@ class BackdropTest : public testing::Test, public test::Stage {
   std::pair<Picture, Picture> KeptAndAnew() {
     Step();
     kept.Paint(renderer.world(), renderer.ui());
-    for (SpriteRenderer* wall : walls) wall->isStatic = false;
+    for (SpriteRenderer* wall : walls) wall->setStatic(false);
     Step();
     Offscreen anew;
     anew.Paint(renderer.world(), renderer.ui());
-    for (SpriteRenderer* wall : walls) wall->isStatic = true;
+    for (SpriteRenderer* wall : walls) wall->setStatic(true);
     return {kept.picture(), anew.picture()};
   }
 
@@ -65,7 +65,7 @@ TEST_F(BackdropTest, KeptWallsLookAsIfPaintedAnew) {
        [](BackdropTest& t) {
          t.mover.transform().setPosition({-0.03f, 0});
        }},
-      {"a wall's tint changed", [](BackdropTest& t) { t.walls[5]->color = Color::Hex(0x2080ff); }},
+      {"a wall's tint changed", [](BackdropTest& t) { t.walls[5]->setColor(Color::Hex(0x2080ff)); }},
       {"a wall moved",
        [](BackdropTest& t) {
          t.walls[2]->transform().setPosition({0.1f, 0.1f});
@@ -74,23 +74,23 @@ TEST_F(BackdropTest, KeptWallsLookAsIfPaintedAnew) {
       {"it came back", [](BackdropTest& t) { t.walls[7]->setEnabled(true); }},
       {"a few walls changed tint at once",
        [](BackdropTest& t) {
-         for (std::size_t i : {1u, 6u, 11u}) t.walls[i]->color = Color::Hex(0x20ff80).WithAlpha(0.8f);
+         for (std::size_t i : {1u, 6u, 11u}) t.walls[i]->setColor(Color::Hex(0x20ff80).WithAlpha(0.8f));
        }},
       {"a half transparent wall was laid half over another",
        [](BackdropTest& t) {
          t.walls[9]->transform().setPosition(t.walls[5]->transform().position() + Vec2{0.004f, 0.003f});
        }},
-      {"the wall under it changed tint", [](BackdropTest& t) { t.walls[5]->color = Color::Hex(0xff2020); }},
+      {"the wall under it changed tint", [](BackdropTest& t) { t.walls[5]->setColor(Color::Hex(0xff2020)); }},
       {"the wall over it changed tint",
-       [](BackdropTest& t) { t.walls[9]->color = Color::Hex(0x2020ff).WithAlpha(0.5f); }},
+       [](BackdropTest& t) { t.walls[9]->setColor(Color::Hex(0x2020ff).WithAlpha(0.5f)); }},
       {"a wall crossed the screen's edge",
        [](BackdropTest& t) {
          t.walls[10]->transform().setPosition(t.camera.transform().position() + Vec2{-0.675f, 0.3f});
        }},
-      {"and changed tint there", [](BackdropTest& t) { t.walls[10]->color = Color::Hex(0xffff20); }},
+      {"and changed tint there", [](BackdropTest& t) { t.walls[10]->setColor(Color::Hex(0xffff20)); }},
       {"every wall changed tint",
        [](BackdropTest& t) {
-         for (SpriteRenderer* wall : t.walls) wall->color = Color::Hex(0x8040ff);
+         for (SpriteRenderer* wall : t.walls) wall->setColor(Color::Hex(0x8040ff));
        }},
       {"a wall was turned", [](BackdropTest& t) { t.walls[2]->transform().setRotation(10); }},
       {"and turned back", [](BackdropTest& t) { t.walls[2]->transform().setRotation(0); }},
@@ -111,12 +111,12 @@ TEST_F(BackdropTest, KeptWallsLookAsIfPaintedAnew) {
          t.camera.transform().setPosition({-0.02f, 0.1975f});
        }},
       {"the background changed", [](BackdropTest& t) { t.camera.backgroundColor = Color::Hex(0x300000); }},
-      {"a wall's picture changed", [](BackdropTest& t) { t.walls[0]->sprite = t.mover.sprite; }},
-      {"the mover went under the walls", [](BackdropTest& t) { t.mover.sortingOrder = 0; }},
+      {"a wall's picture changed", [](BackdropTest& t) { t.walls[0]->setSprite(t.mover.sprite()); }},
+      {"the mover went under the walls", [](BackdropTest& t) { t.mover.setSortingOrder(0); }},
       {"a wall stopped being static",
        [](BackdropTest& t) {
-         t.walls[3]->isStatic = false;
-         t.walls[3]->color = Color::White();
+         t.walls[3]->setStatic(false);
+         t.walls[3]->setColor(Color::White());
        }},
   };
   for (const auto& step : steps) {
@@ -149,7 +149,7 @@ TEST_F(BackdropTest, AKeptBackdropKeepsToTheCamerasPixels) {
     camera.transform().setPosition(one.camera);
     wall.transform().setPosition(one.camera + Vec2{0.0031f, -0.0017f});
     const auto paint = [&](Offscreen& output, bool marked) {
-      wall.isStatic = marked;
+      wall.setStatic(marked);
       Step();
       output.Paint(renderer.world(), renderer.ui());
       return output.picture();
@@ -173,10 +173,10 @@ TEST_F(BackdropTest, AKeptBackdropKeepsToTheCamerasPixels) {
 // A static drawable that follows a moving one in the order is drawn after it, as it would be without the
 // mark.
 TEST_F(BackdropTest, StaticDrawablesAfterMovingOnesKeepTheirPlace) {
-  mover.sortingOrder = 5;
+  mover.setSortingOrder(5);
   mover.transform().setPosition({});
   walls[5]->transform().setPosition({});
-  walls[5]->color = Color::Hex(0x0000ff);
+  walls[5]->setColor(Color::Hex(0x0000ff));
   const auto [keptPicture, anewPicture] = KeptAndAnew();
   EXPECT_TRUE(keptPicture.rgba == anewPicture.rgba);
   EXPECT_EQ(test::Screenshot(keptPicture).At(OnScreen({-0.5f, 0.5f})), 0x0000ffu);

@@ -37,11 +37,11 @@ class RenderingTest : public testing::Test, public test::Stage {
 
 TEST_F(RenderingTest, ASpriteIsTintedAndBlendedOverTheBackground) {
   SpriteRenderer& shown = Show(quarters);
-  shown.color = Color::Hex(0xff8000);
+  shown.setColor(Color::Hex(0xff8000));
   EXPECT_THAT(Quarters(0.5f), testing::ElementsAre(kRed, 0x008000, kBlack, 0xff8000));
 
   camera.backgroundColor = Color::Hex(kBlue);
-  shown.color = Color::White().WithAlpha(0.5f);
+  shown.setColor(Color::White().WithAlpha(0.5f));
   const unsigned blend = Quarters(0.5f)[0];
   EXPECT_NEAR(blend >> 16, 128, 2);
   EXPECT_NEAR(blend & 255, 128, 2);
@@ -73,8 +73,8 @@ TEST_F(RenderingTest, MirroredAndTurnedSpritesKeepEveryPixel) {
     SCOPED_TRACE(&one - cases);
     shown.transform().setLocalRotation(one.degrees);
     shown.transform().setLocalScale(one.scale);
-    shown.flipX = one.flipX;
-    shown.flipY = one.flipY;
+    shown.setFlipX(one.flipX);
+    shown.setFlipY(one.flipY);
     EXPECT_EQ(Quarters(0.5f), one.quarters);
     EXPECT_EQ(Screenshot().InkBounds(), (Rect{266, 476, 8, 8}));
     EXPECT_EQ(Screenshot().Count(kRed), 16);
@@ -82,12 +82,13 @@ TEST_F(RenderingTest, MirroredAndTurnedSpritesKeepEveryPixel) {
 }
 
 TEST_F(RenderingTest, ASpriteIsCutFromTheBottomLeftAndHangsOnItsPivot) {
-  SpriteRenderer& shown = Show(quarters.WithRect({1, 0, 1, 1}).WithPivot({0, 1}));
-  shown.sprite.pixelsPerUnit = 50;
+  Sprite sprite = quarters.WithRect({1, 0, 1, 1}).WithPivot({0, 1});
+  sprite.pixelsPerUnit = 50;
+  SpriteRenderer& shown = Show(sprite);
   EXPECT_EQ(NextFrame().InkBounds(), (Rect{270, 472, 8, 8}));
   EXPECT_EQ(Screenshot().Count(kWhite), 64);
 
-  shown.sprite = quarters.WithRect({-2.5f, 1, 3, 1}).WithPivot({0, 0});  // mostly outside the texture
+  shown.setSprite(quarters.WithRect({-2.5f, 1, 3, 1}).WithPivot({0, 0}));  // mostly outside the texture
   EXPECT_EQ(NextFrame().InkBounds(), (Rect{280, 480, 2, 4}));
   EXPECT_EQ(Screenshot().Count(kRed), 8);
 }
@@ -102,9 +103,9 @@ TEST_F(RenderingTest, SpritesAreSortedByLayerThenOrderThenTimeOfEnabling) {
   EXPECT_EQ(top(), kBlue);
   red.setEnabled(true);
   EXPECT_EQ(top(), kRed);
-  green.sortingOrder = 5;
+  green.setSortingOrder(5);
   EXPECT_EQ(top(), kGreen);
-  blue.sortingLayer = 1;
+  blue.setSortingLayer(1);
   EXPECT_EQ(top(), kBlue);
   Destroy(blue.gameObject());
   Step();
@@ -152,7 +153,7 @@ TEST_F(RenderingTest, AHugelyMagnifiedSpriteIsCutWhereItsPixelsMeet) {
 
 TEST_F(RenderingTest, WhatCannotBeSeenIsNotDrawn) {
   Show(dot, {0, 1.3f});
-  Show(dot).color.a = 0;
+  Show(dot).setColor(Color::White().WithAlpha(0));
   Show({});
   Show(dot, {std::numeric_limits<float>::quiet_NaN(), 0});
   Step();

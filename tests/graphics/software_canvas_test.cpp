@@ -39,9 +39,9 @@ class SoftwareCanvasTest : public testing::Test, public test::Stage {
     for (int i = 0; i < 60; ++i) {
       SpriteRenderer& quarter = Show(wall[static_cast<std::size_t>(i) % wall.size()],
                                      {(i % 15 - 7.3f) * 0.06f, (i / 15 - 1.5f) * 0.5f + 0.005f * i});
-      quarter.color = Color::Hex(i % 2 ? 0x29d8ff : 0xff5a29).WithAlpha(i % 7 ? 1.0f : 0.55f);
-      quarter.flipX = i % 3 == 0;
-      quarter.flipY = i % 5 == 0;
+      quarter.setColor(Color::Hex(i % 2 ? 0x29d8ff : 0xff5a29).WithAlpha(i % 7 ? 1.0f : 0.55f));
+      quarter.setFlipX(i % 3 == 0);
+      quarter.setFlipY(i % 5 == 0);
       quarter.transform().setLocalScale(Vec2{1, 1} * (1 + (i % 4) * 0.37f));
     }
     Show(LoadSprite("Sprites/Maze/bat"), {-0.2f, 0.1f}).transform().setLocalScale({2, 2});
