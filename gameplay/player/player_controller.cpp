@@ -312,6 +312,10 @@ void PlayerController::StopByRotorBrick(engine::Transform& objTransform, engine:
 
   if (gc() && gc()->prevPlayerPosition()) gc()->prevPlayerPosition()->SetActive(false);
   AddLandingEffect();
+  SettleOnBrick();
+}
+
+void PlayerController::SettleOnBrick() {
   if (gc()) gc()->SavePrevPosition(*this);
   if (pSkin_) pSkin_->UpdatePlayerState(PlayerState::Idle);
   moveDirection_ = {};
@@ -350,14 +354,7 @@ void PlayerController::StopByPlatformBrick(engine::Transform& objTransform, engi
     if (facing == 0) facing = scaleX_;
     UpdateScaleRotation(facing, rotation);
   }
-  if (gc()) gc()->SavePrevPosition(*this);
-  if (pSkin_) pSkin_->UpdatePlayerState(PlayerState::Idle);
-  moveDirection_ = {};
-  Play(landAudio);
-  if (nextSwipeTimeout_ > 0) {
-    JumpWithDirection(nextSwipeDirection_);
-    nextSwipeTimeout_ = 0;
-  }
+  SettleOnBrick();
 }
 
 void PlayerController::ResetState(PlayerState state) {

@@ -130,6 +130,9 @@ class PlayerController : public engine::Component {
   ObjectRef onRotor;
 
  private:
+  // The end of a landing on a moving brick: the checkpoint, the idle look and sound, and a swipe that came
+  // early.
+  void SettleOnBrick();
   void Start() override;
   void OnEnable() override;
   void OnDisable() override;
