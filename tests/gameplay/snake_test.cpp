@@ -566,8 +566,23 @@ class SnakeContactTest : public test::RunFixture {
     ASSERT_NE(snake, nullptr);
   }
 
+  // In place of the fixture's snake, one crawling from `first` along five openings two rows above the
+  // standing climber.
+  SnakeController* SnakeAbove(Vec2 first) {
+    snake->RemoveWithEffect(false);
+    engine::GameObject* brick =
+        WorldObjects::Take(engine::Template(&BuildWallTemplate<0>), &driver().levelLoader()->transform(), {});
+    brick->transform().setPosition(first);
+    return SnakeController::Add({SnakeLine(brick, {1, 1, 1, 1, 1}, {1, 0})});
+  }
+
   SnakeController* snake = nullptr;
 };
+
+bool Green(unsigned rgb) {
+  const unsigned r = rgb >> 16 & 0xff, g = rgb >> 8 & 0xff, b = rgb & 0xff;
+  return g > 0x40 && g > r && g > b;
+}
 
 TEST_F(SnakeContactTest, TheHeadReachingTheClimbersOpeningKillsIt) {
   EXPECT_TRUE(simulation_.RunUntil(test::RunPlayer::dead, 2));
@@ -639,13 +654,9 @@ TEST_F(SnakeContactTest, TheCrawlLoopIsNotHeardUnderTheReviveDialog) {
 // A snake crawling two rows above the standing climber, seen through the game's camera once its body fills
 // all five openings: green in each of them.
 TEST_F(SnakeContactTest, TheBodyIsDrawnInItsOpenings) {
-  snake->RemoveWithEffect(false);
   const float t = tile();
-  engine::GameObject* brick =
-      WorldObjects::Take(engine::Template(&BuildWallTemplate<0>), &driver().levelLoader()->transform(), {});
   const Vec2 first = player().transform().position() + Vec2{-3 * t, 2 * t};
-  brick->transform().setPosition(first);
-  SnakeController* above = SnakeController::Add({SnakeLine(brick, {1, 1, 1, 1, 1}, {1, 0})});
+  SnakeController* above = SnakeAbove(first);
   ASSERT_NE(above, nullptr);
   simulation_.Run(1.6);
   ASSERT_FALSE(above->removed());
@@ -659,26 +670,16 @@ TEST_F(SnakeContactTest, TheBodyIsDrawnInItsOpenings) {
   for (int k = 0; k < 5; ++k) {
     const unsigned rgb =
         picture.At(camera->WorldToScreenPoint(first + Vec2{(static_cast<float>(k) + 1) * t, 0}));
-    const unsigned r = rgb >> 16 & 0xff, g = rgb >> 8 & 0xff, b = rgb & 0xff;
-    EXPECT_TRUE(g > 0x40 && g > r && g > b) << "opening " << k << ": " << std::hex << rgb;
+    EXPECT_TRUE(Green(rgb)) << "opening " << k << ": " << std::hex << rgb;
   }
-}
-
-bool Green(unsigned rgb) {
-  const unsigned r = rgb >> 16 & 0xff, g = rgb >> 8 & 0xff, b = rgb & 0xff;
-  return g > 0x40 && g > r && g > b;
 }
 
 // The same snake caught with its head, then its tail, half way through the middle opening: the body shows up
 // to the head and from the tail on, and nothing beyond them.
 TEST_F(SnakeContactTest, TheBodyEndsAtItsHeadAndItsTail) {
-  snake->RemoveWithEffect(false);
   const float t = tile();
-  engine::GameObject* brick =
-      WorldObjects::Take(engine::Template(&BuildWallTemplate<0>), &driver().levelLoader()->transform(), {});
   const Vec2 first = player().transform().position() + Vec2{-3 * t, 2 * t};
-  brick->transform().setPosition(first);
-  SnakeController* above = SnakeController::Add({SnakeLine(brick, {1, 1, 1, 1, 1}, {1, 0})});
+  SnakeController* above = SnakeAbove(first);
   ASSERT_NE(above, nullptr);
   const Vec2 root = first + Vec2{t / 2, 0};
   const struct {
